@@ -1,0 +1,53 @@
+# Adds every direct sub-folder of the current folder that holds a CMakeLists.txt, so that
+# components add their own tests, benchmarks or fuzz targets without touching a shared file.
+function(korvel_add_child_dirs)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+           AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()
+
+# A library that the host and the modules share: one copy in the process.
+function(korvel_shared_library name)
+    add_library(${name} SHARED ${ARGN})
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default)
+endfunction()
+
+# A loadable module of the platform's kind: no "lib" prefix, ".so" for ".dll" and ".ocx".
+function(korvel_module name)
+    add_library(${name} MODULE ${ARGN})
+    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
+                          CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# A GoogleTest executable registered with CTest.
+function(korvel_test name)
+    add_executable(${name} ${ARGN})
+    find_package(GTest REQUIRED)
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    include(GoogleTest)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                         PROPERTIES ENVIRONMENT "KORVEL_BIN=${KORVEL_BIN_DIR};KORVEL_SUPPORT=${KORVEL_SUPPORT_DIR};KORVEL_SOURCE=${CMAKE_SOURCE_DIR}"
+                         DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A libFuzzer target, with its seed corpus folder.
+function(korvel_fuzz name)
+    add_executable(${name} ${ARGN})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endfunction()
+
+# A Google Benchmark executable.
+function(korvel_bench name)
+    add_executable(${name} ${ARGN})
+    find_package(benchmark REQUIRED)
+    target_link_libraries(${name} PRIVATE benchmark::benchmark)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,55 @@
+// Loading of dynamic libraries, as the platform does it, over dlopen.
+//
+// A name ending in ".dll" or ".ocx" stands for the same name ending in ".so". A name without
+// a folder is looked for only in the folder of the library that asks, then in the host's
+// module folder (the folder of the running program unless the host sets another) — never
+// in the current folder. A name with a folder is taken as it is.
+#pragma once
+
+#include "win/types.h"
+
+using FARPROC = void (*)();
+
+HMODULE LoadLibraryW(LPCWSTR fileName);
+BOOL FreeLibrary(HMODULE module);
+// By name, or by ordinal when `procName` is MAKEINTRESOURCEA(n).
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
+// Null gives the running program itself.
+HMODULE GetModuleHandleW(LPCWSTR moduleName);
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
+
+DWORD GetLastError();
+void SetLastError(DWORD error);
+
+#define ERROR_SUCCESS 0L
+#define ERROR_FILE_NOT_FOUND 2L
+#define ERROR_PATH_NOT_FOUND 3L
+#define ERROR_ACCESS_DENIED 5L
+#define ERROR_INVALID_HANDLE 6L
+#define ERROR_NOT_ENOUGH_MEMORY 8L
+#define ERROR_BAD_FORMAT 11L
+#define ERROR_INVALID_PARAMETER 87L
+#define ERROR_MOD_NOT_FOUND 126L
+#define ERROR_PROC_NOT_FOUND 127L
+#define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
+
+// A library serves exports by number through a table that it exports under this name.
+namespace platform {
+struct OrdinalExport {
+    WORD ordinal;
+    FARPROC function;
+};
+struct OrdinalTable {
+    const OrdinalExport* entries;
+    std::size_t count;
+};
+// Sets the host's module folder (a UTF-8 path); empty restores the program's own folder.
+void SetHostModuleFolder(const char* folder);
+// The UTF-8 path of a loaded library; empty for an unknown handle.
+const char* ModulePath(HMODULE module);
+} // namespace platform
+
+#define KORVEL_ORDINAL_TABLE_SYMBOL "PlatformOrdinalTable"
+#define KORVEL_DECLARE_ORDINAL_TABLE(entries)                                                  \
+    extern "C" KORVEL_EXPORT const platform::OrdinalTable PlatformOrdinalTable = {             \
+        entries, sizeof(entries) / sizeof(entries[0])}

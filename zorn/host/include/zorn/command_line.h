@@ -1,0 +1,22 @@
+// The host's command line: what the displays feed it and where its output goes.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zorn {
+
+// Runs one line typed at the prompt (a command, a variable's name, a (setvar ...) call or a
+// ";" comment). Gives false once the user has asked to quit.
+bool ExecuteCommandLine(const std::wstring& line);
+
+// The prompt shown before input: "Command: " unless a command asks for something.
+std::wstring CurrentPrompt();
+
+// Every line the host prints goes to the sink; the default writes UTF-8 lines to standard
+// output. A display installs its own (the terminal's command history).
+using OutputSink = std::function<void(const std::wstring& line)>;
+void SetOutputSink(OutputSink sink);
+void PrintLine(const std::wstring& line);
+
+} // namespace zorn
