@@ -11,8 +11,7 @@ extern "C" {
 // Writes `value` into `buffer` (`bufferChars` elements, at least 256 expected).
 int ixdbRToS(double value, int unitMode, int precision, wchar_t* buffer, std::size_t bufferChars);
 // Writes angle `value` (radians) into `buffer`, applying ANGBASE and ANGDIR.
-int ixdbAngToS(double value, int unitMode, int precision, wchar_t* buffer,
-               std::size_t bufferChars);
+int ixdbAngToS(double value, int unitMode, int precision, wchar_t* buffer, std::size_t bufferChars);
 // Reads a distance in any form that ixdbRToS writes (and plain numbers in every mode).
 // IX_RTNORM with `result` set, or IX_RTERROR for text that does not parse (`result` is then
 // 0.0).

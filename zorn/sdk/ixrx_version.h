@@ -17,7 +17,9 @@ inline constexpr std::uint16_t kIxHandshakeTable[] = {
 inline constexpr std::uint16_t kIxHandshakeExtra[] = {0x1F2E, 0x3D4C, 0x5B6A, 0x7988};
 
 // The shift of table word `index`.
-inline constexpr unsigned IxHandshakeShift(unsigned index) { return (index * 5u) % 17u; }
+inline constexpr unsigned IxHandshakeShift(unsigned index) {
+    return (index * 5u) % 17u;
+}
 
 // The value computed from the extra words.
 inline constexpr std::uint32_t IxHandshakeExtraValue() {

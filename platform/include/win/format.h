@@ -24,20 +24,19 @@ public:
     enum class Kind { Signed, Unsigned, Character, Real, WideText, NarrowText, Pointer };
 
     template <class T>
-        requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::same_as<T, wchar_t> &&
-                 !std::same_as<T, char>)
-    FormatArg(T v) : kind_(Kind::Signed), signed_(v) {}
+    requires(std::is_integral_v<T>&& std::is_signed_v<T> && !std::same_as<T, wchar_t> &&
+             !std::same_as<T, char>) FormatArg(T v)
+        : kind_(Kind::Signed), signed_(v) {}
     template <class T>
-        requires(std::is_integral_v<T> && std::is_unsigned_v<T> && !std::same_as<T, bool> &&
-                 !std::same_as<T, wchar_t> && !std::same_as<T, char>)
-    FormatArg(T v) : kind_(Kind::Unsigned), unsigned_(v) {}
+    requires(std::is_integral_v<T>&& std::is_unsigned_v<T> && !std::same_as<T, bool> &&
+             !std::same_as<T, wchar_t> && !std::same_as<T, char>) FormatArg(T v)
+        : kind_(Kind::Unsigned), unsigned_(v) {}
     template <class T>
-        requires std::is_enum_v<T>
-    FormatArg(T v) : kind_(Kind::Signed), signed_(static_cast<long long>(v)) {}
+    requires std::is_enum_v<T> FormatArg(T v)
+        : kind_(Kind::Signed), signed_(static_cast<long long>(v)) {}
     FormatArg(bool v) : kind_(Kind::Signed), signed_(v ? 1 : 0) {}
     FormatArg(wchar_t c) : kind_(Kind::Character), unsigned_(static_cast<unsigned long long>(c)) {}
-    FormatArg(char c)
-        : kind_(Kind::Character), unsigned_(static_cast<unsigned char>(c)) {}
+    FormatArg(char c) : kind_(Kind::Character), unsigned_(static_cast<unsigned char>(c)) {}
     FormatArg(double v) : kind_(Kind::Real), real_(v) {}
     FormatArg(float v) : kind_(Kind::Real), real_(v) {}
     FormatArg(const wchar_t* s) : kind_(Kind::WideText), wide_(s) {}
@@ -46,12 +45,13 @@ public:
     FormatArg(const void* p) : kind_(Kind::Pointer), pointer_(p) {}
     // Anything that converts to a wide string (CString, a wide array) is a wide string.
     template <class T>
-        requires(!std::is_pointer_v<std::decay_t<T>> && std::convertible_to<const T&, const wchar_t*>)
-    FormatArg(const T& s) : kind_(Kind::WideText), wide_(static_cast<const wchar_t*>(s)) {}
+    requires(!std::is_pointer_v<std::decay_t<T>> && std::convertible_to<const T&, const wchar_t*>)
+        FormatArg(const T& s)
+        : kind_(Kind::WideText), wide_(static_cast<const wchar_t*>(s)) {}
     template <class T>
-        requires(!std::is_pointer_v<std::decay_t<T>> && std::convertible_to<const T&, const char*> &&
-                 !std::convertible_to<const T&, const wchar_t*>)
-    FormatArg(const T& s) : kind_(Kind::NarrowText), narrow_(static_cast<const char*>(s)) {}
+    requires(!std::is_pointer_v<std::decay_t<T>> && std::convertible_to<const T&, const char*> &&
+             !std::convertible_to<const T&, const wchar_t*>) FormatArg(const T& s)
+        : kind_(Kind::NarrowText), narrow_(static_cast<const char*>(s)) {}
 
     Kind kind() const { return kind_; }
     long long asSigned() const {
@@ -92,8 +92,8 @@ inline constexpr std::size_t kWsprintfLimit = 1024;
 
 template <class... A> int wsprintfW(LPWSTR buffer, LPCWSTR format, const A&... args) {
     const platform::FormatArg list[sizeof...(A) + 1] = {args..., 0};
-    return platform::CopyToBuffer(
-        platform::FormatWide(format, std::span(list, sizeof...(A))), buffer, kWsprintfLimit);
+    return platform::CopyToBuffer(platform::FormatWide(format, std::span(list, sizeof...(A))),
+                                  buffer, kWsprintfLimit);
 }
 
 template <class... A>

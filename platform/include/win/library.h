@@ -50,6 +50,6 @@ const char* ModulePath(HMODULE module);
 } // namespace platform
 
 #define KORVEL_ORDINAL_TABLE_SYMBOL "PlatformOrdinalTable"
-#define KORVEL_DECLARE_ORDINAL_TABLE(entries)                                                  \
-    extern "C" KORVEL_EXPORT const platform::OrdinalTable PlatformOrdinalTable = {             \
+#define KORVEL_DECLARE_ORDINAL_TABLE(entries)                                                      \
+    extern "C" KORVEL_EXPORT const platform::OrdinalTable PlatformOrdinalTable = {                 \
         entries, sizeof(entries) / sizeof(entries[0])}

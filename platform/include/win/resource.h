@@ -65,7 +65,7 @@ struct IconTemplate {
 struct Entry {
     const wchar_t* type; // RT_DIALOG, RT_MENU, RT_ICON ... (MAKEINTRESOURCEW)
     WORD id;
-    const void* data;    // DialogTemplate, MenuTemplate or IconTemplate
+    const void* data; // DialogTemplate, MenuTemplate or IconTemplate
 };
 
 struct Directory {
@@ -78,9 +78,9 @@ struct Directory {
 } // namespace platform::res
 
 #define KORVEL_RESOURCE_SYMBOL "PlatformResourceDirectory"
-#define KORVEL_DECLARE_RESOURCES(directory)                                                    \
-    extern "C" KORVEL_EXPORT const platform::res::Directory* PlatformResourceDirectory() {     \
-        return &(directory);                                                                   \
+#define KORVEL_DECLARE_RESOURCES(directory)                                                        \
+    extern "C" KORVEL_EXPORT const platform::res::Directory* PlatformResourceDirectory() {         \
+        return &(directory);                                                                       \
     }
 
 // Finds a resource by number (MAKEINTRESOURCEW) and type; null when the library lacks it.

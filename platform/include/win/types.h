@@ -50,8 +50,8 @@ using COLORREF = DWORD;
 
 // Handles are pointers to distinct incomplete types, so that one kind cannot be passed
 // for another by mistake.
-#define KORVEL_DECLARE_HANDLE(name)                                                           \
-    struct name##__;                                                                           \
+#define KORVEL_DECLARE_HANDLE(name)                                                                \
+    struct name##__;                                                                               \
     using name = name##__*
 
 KORVEL_DECLARE_HANDLE(HWND);
@@ -69,8 +69,8 @@ using HANDLE = void*;
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))
 #define LOBYTE(w) (static_cast<BYTE>(static_cast<DWORD_PTR>(w) & 0xff))
-#define MAKELONG(a, b)                                                                         \
-    (static_cast<LONG>(static_cast<DWORD>(static_cast<WORD>(a)) |                              \
+#define MAKELONG(a, b)                                                                             \
+    (static_cast<LONG>(static_cast<DWORD>(static_cast<WORD>(a)) |                                  \
                        (static_cast<DWORD>(static_cast<WORD>(b)) << 16)))
 #define MAKEWPARAM(l, h) (static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(l, h))))
 #define MAKELPARAM(l, h) (static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(l, h))))

@@ -1,0 +1,189 @@
+#include "win/library.h"
+
+#include "loaded_module.h"
+#include "win/utf8.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+namespace {
+
+thread_local DWORD lastError = ERROR_SUCCESS;
+
+std::string& HostModuleFolderSetting() {
+    static std::string folder;
+    return folder;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string ProgramPath() {
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+std::string ProgramFolder() {
+    return FolderOf(ProgramPath());
+}
+
+std::string HostModuleFolder() {
+    return HostModuleFolderSetting().empty() ? ProgramFolder() : HostModuleFolderSetting();
+}
+
+// The folder of the library that holds `address` (code of the caller).
+std::string FolderOfCaller(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr || info.dli_fname[0] == 0) {
+        return ProgramFolder();
+    }
+    const std::string name = info.dli_fname;
+    if (name.find('/') == std::string::npos) {
+        return ProgramFolder();
+    }
+    return FolderOf(name);
+}
+
+bool IsFile(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// "x.dll" and "x.ocx" stand for "x.so"; a name without an ending gets ".so".
+std::string PlatformFileName(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const std::size_t slash = name.rfind('/');
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return name + ".so";
+    }
+    std::string ending = name.substr(dot);
+    for (char& c : ending) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (ending == ".dll" || ending == ".ocx") {
+        return name.substr(0, dot) + ".so";
+    }
+    return name;
+}
+
+HMODULE Load(const std::string& path) {
+    platform::LoadedModule* module = platform::OpenModule(path);
+    if (module == nullptr) {
+        SetLastError(ERROR_BAD_FORMAT);
+        return nullptr;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return platform::ToHandle(*module);
+}
+
+} // namespace
+
+namespace platform {
+
+void SetHostModuleFolder(const char* folder) {
+    HostModuleFolderSetting() = folder == nullptr ? std::string() : folder;
+}
+
+const char* ModulePath(HMODULE module) {
+    LoadedModule* m = FindModule(module);
+    return m == nullptr ? "" : m->path.c_str();
+}
+
+} // namespace platform
+
+__attribute__((noinline)) HMODULE LoadLibraryW(LPCWSTR fileName) {
+    const void* caller = __builtin_return_address(0);
+    if (fileName == nullptr || fileName[0] == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const std::string name = PlatformFileName(platform::WideToUtf8(fileName));
+    if (name.find('/') != std::string::npos) {
+        if (!IsFile(name)) {
+            SetLastError(ERROR_MOD_NOT_FOUND);
+            return nullptr;
+        }
+        return Load(name);
+    }
+    // Only the asking library's folder and the host's module folder: never the current one.
+    for (const std::string& folder : {FolderOfCaller(caller), HostModuleFolder()}) {
+        const std::string path = folder + "/" + name;
+        if (!folder.empty() && IsFile(path)) {
+            return Load(path);
+        }
+    }
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+}
+
+BOOL FreeLibrary(HMODULE module) {
+    if (!platform::CloseModule(module)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
+    platform::LoadedModule* m = platform::FindModule(module);
+    if (m == nullptr || procName == nullptr) {
+        SetLastError(m == nullptr ? ERROR_INVALID_HANDLE : ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    if (IS_INTRESOURCE(procName)) {
+        const WORD ordinal = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(procName));
+        if (m->ordinals != nullptr) {
+            for (std::size_t i = 0; i < m->ordinals->count; ++i) {
+                if (m->ordinals->entries[i].ordinal == ordinal) {
+                    return m->ordinals->entries[i].function;
+                }
+            }
+        }
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    void* symbol = dlsym(m->handle, procName);
+    if (symbol == nullptr) {
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    return reinterpret_cast<FARPROC>(symbol);
+}
+
+HMODULE GetModuleHandleW(LPCWSTR moduleName) {
+    if (moduleName == nullptr) {
+        return platform::ToHandle(platform::ProgramModule());
+    }
+    platform::LoadedModule* m =
+        platform::FindModuleByName(PlatformFileName(platform::WideToUtf8(moduleName)));
+    return m == nullptr ? nullptr : platform::ToHandle(*m);
+}
+
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
+    platform::LoadedModule* m = platform::FindModule(module);
+    if (m == nullptr || fileName == nullptr || size == 0) {
+        return 0;
+    }
+    const std::wstring wide = platform::Utf8ToWide(m->path.empty() ? ProgramPath() : m->path);
+    const std::size_t n = std::min<std::size_t>(wide.size(), size - 1);
+    std::copy_n(wide.data(), n, fileName);
+    fileName[n] = 0;
+    return static_cast<DWORD>(n);
+}
+
+DWORD GetLastError() {
+    return lastError;
+}
+
+void SetLastError(DWORD error) {
+    lastError = error;
+}
