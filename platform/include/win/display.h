@@ -16,11 +16,23 @@ namespace platform::ui {
 
 // Colours are the eight classic terminal colours; -1 is the display's default.
 enum class Colour : std::int8_t {
-    Default = -1, Black = 0, Red, Green, Yellow, Blue, Magenta, Cyan, White
+    Default = -1,
+    Black = 0,
+    Red,
+    Green,
+    Yellow,
+    Blue,
+    Magenta,
+    Cyan,
+    White
 };
 
 enum CellAttr : std::uint8_t {
-    kAttrNone = 0, kAttrBold = 1, kAttrReverse = 2, kAttrUnderline = 4, kAttrDim = 8
+    kAttrNone = 0,
+    kAttrBold = 1,
+    kAttrReverse = 2,
+    kAttrUnderline = 4,
+    kAttrDim = 8
 };
 
 struct Cell {
@@ -60,25 +72,58 @@ private:
 
 // Keys that are not characters. A character key carries the character instead.
 enum class Key : std::uint16_t {
-    None, Character, Enter, Escape, Tab, Backspace, Delete, Insert, Home, End, PageUp, PageDown,
-    Up, Down, Left, Right, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Menu
+    None,
+    Character,
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    Delete,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Up,
+    Down,
+    Left,
+    Right,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Menu
 };
 
 enum KeyModifier : std::uint8_t { kModNone = 0, kModShift = 1, kModCtrl = 2, kModAlt = 4 };
 
 enum class MouseAction : std::uint8_t {
-    LeftDown, LeftUp, RightDown, RightUp, WheelUp, WheelDown, Move
+    LeftDown,
+    LeftUp,
+    RightDown,
+    RightUp,
+    WheelUp,
+    WheelDown,
+    Move
 };
 
 struct InputEvent {
     enum class Kind : std::uint8_t { None, Key, Mouse, Resize, EndOfInput };
     Kind kind = Kind::None;
     Key key = Key::None;
-    char32_t ch = 0;            // for Key::Character
+    char32_t ch = 0; // for Key::Character
     std::uint8_t modifiers = kModNone;
     MouseAction mouse = MouseAction::Move;
-    int x = 0;                  // mouse: cell column; resize: new width
-    int y = 0;                  // mouse: cell row; resize: new height
+    int x = 0; // mouse: cell column; resize: new width
+    int y = 0; // mouse: cell row; resize: new height
 };
 
 class Display {
