@@ -1,0 +1,4 @@
+// The handler of the command KORVEL.
+#pragma once
+
+void OnKorvelCommand();
