@@ -1,0 +1,106 @@
+#include "win/library.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostModuleFolder {
+public:
+    explicit HostModuleFolder(const char* folder) { platform::SetHostModuleFolder(folder); }
+    ~HostModuleFolder() { platform::SetHostModuleFolder(nullptr); }
+};
+
+std::wstring Wide(const std::string& s) {
+    return std::wstring(s.begin(), s.end());
+}
+
+} // namespace
+
+TEST(Library, BareNamesComeFromTheHostModuleFolderOnly) {
+    EXPECT_EQ(LoadLibraryW(L"CoreFixture.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    HostModuleFolder folder(CORE_FIXTURE_DIR);
+    for (const wchar_t* name :
+         {L"CoreFixture.dll", L"corefixture.DLL", L"CoreFixture.ocx", L"CoreFixture"}) {
+        HMODULE m = LoadLibraryW(name);
+        // Only the exact file name exists; a name in another case is another file here.
+        if (std::wstring(name) == L"corefixture.DLL") {
+            EXPECT_EQ(m, nullptr);
+            continue;
+        }
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(FreeLibrary(m));
+    }
+}
+
+TEST(Library, NeverLoadsFromTheCurrentFolder) {
+    const fs::path planted = fs::temp_directory_path() / ("planted-" + std::to_string(getpid()));
+    fs::create_directories(planted);
+    fs::copy_file(fs::path(CORE_FIXTURE_DIR) / "CoreFixture.so", planted / "Planted.so",
+                  fs::copy_options::overwrite_existing);
+    const fs::path before = fs::current_path();
+    fs::current_path(planted);
+    EXPECT_EQ(LoadLibraryW(L"Planted.dll"), nullptr);
+    fs::current_path(before);
+    // With a folder the same file loads.
+    HMODULE m = LoadLibraryW(Wide((planted / "Planted.dll").string()).c_str());
+    EXPECT_NE(m, nullptr);
+    FreeLibrary(m);
+    fs::remove_all(planted);
+}
+
+TEST(Library, ExportsByNameAndOrdinal) {
+    HostModuleFolder folder(CORE_FIXTURE_DIR);
+    HMODULE m = LoadLibraryW(L"CoreFixture.dll");
+    ASSERT_NE(m, nullptr);
+    using Fn = int (*)();
+    auto fifteen = reinterpret_cast<Fn>(GetProcAddress(m, MAKEINTRESOURCEA(15)));
+    auto sixteen = reinterpret_cast<Fn>(GetProcAddress(m, MAKEINTRESOURCEA(16)));
+    auto byName = reinterpret_cast<Fn>(GetProcAddress(m, "FixtureByName"));
+    ASSERT_NE(fifteen, nullptr);
+    ASSERT_NE(sixteen, nullptr);
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(fifteen(), 15);
+    EXPECT_EQ(sixteen(), 16);
+    EXPECT_EQ(byName(), 42);
+    EXPECT_EQ(GetProcAddress(m, MAKEINTRESOURCEA(17)), nullptr);
+    EXPECT_EQ(GetProcAddress(m, "NoSuchExport"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+    FreeLibrary(m);
+}
+
+TEST(Library, CountsUsesAndRefusesStaleHandles) {
+    HostModuleFolder folder(CORE_FIXTURE_DIR);
+    HMODULE first = LoadLibraryW(L"CoreFixture.dll");
+    HMODULE second = LoadLibraryW(L"CoreFixture.dll");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(FreeLibrary(first));
+    EXPECT_NE(GetProcAddress(second, "FixtureByName"), nullptr);
+    EXPECT_TRUE(FreeLibrary(second));
+    EXPECT_FALSE(FreeLibrary(first));
+    EXPECT_EQ(GetProcAddress(first, "FixtureByName"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+TEST(Library, BadFilesAreRefused) {
+    const fs::path bad = fs::temp_directory_path() / ("notalib-" + std::to_string(getpid()));
+    fs::create_directories(bad);
+    {
+        std::FILE* f = std::fopen((bad / "Junk.so").c_str(), "w");
+        std::fputs("junk", f);
+        std::fclose(f);
+    }
+    HostModuleFolder folder(bad.c_str());
+    EXPECT_EQ(LoadLibraryW(L"Junk.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
+    EXPECT_EQ(LoadLibraryW(L""), nullptr);
+    EXPECT_EQ(LoadLibraryW(nullptr), nullptr);
+    fs::remove_all(bad);
+}
