@@ -1,0 +1,20 @@
+// What the wildcard language calls a digit, a letter and a character of either case.
+// Characters are whole code points: a surrogate pair counts as one character.
+#pragma once
+
+namespace zorn::wildcard {
+
+bool IsDigit(char32_t c);
+bool IsLetter(char32_t c);
+// True when `a` and `b` are the same character, or, with `ignoreCase`, the same but for case
+// (simple upper- and lower-casing, as the platform compares names).
+bool SameCharacter(char32_t a, char32_t b, bool ignoreCase);
+// The character's upper- and lower-case forms (the character itself when it has none).
+char32_t UpperOf(char32_t c);
+char32_t LowerOf(char32_t c);
+
+// Takes one character from a terminated text of UTF-16 code units and moves past it. An
+// unpaired surrogate is a character of its own.
+char32_t NextCharacter(const wchar_t*& text);
+
+} // namespace zorn::wildcard
