@@ -1,0 +1,345 @@
+// The host's system variables: type, default, storage, read-only and the values each takes.
+// Defaults are those of a metric drawing.
+#include "sysvar_builders.h"
+
+#include <numbers>
+
+namespace zorn::vars {
+
+namespace {
+
+using namespace table;
+
+constexpr double kPi = std::numbers::pi;
+// Line weights in hundredths of a millimetre; -1 by layer, -2 by block, -3 the default.
+const std::initializer_list<std::int32_t> kLineWeights = {
+    -3, -2, -1, 0,  5,  9,  13,  15,  18,  20,  25,  30,  35, 40,
+    50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+const std::initializer_list<std::int32_t> kPointModes = {0,  1,  2,  3,  4,  32, 33, 34, 35, 36,
+                                                         64, 65, 66, 67, 68, 96, 97, 98, 99, 100};
+// Colour numbers: 0 by block, 1 to 255 the index colours, 256 by layer.
+const Rule kColourIndex = Range(0, 256);
+
+std::vector<SysVarDef> MakeTable() {
+    return {
+        // Units and precision
+        Short(L"LUNITS", kDrawing, 2, Range(1, 5)),
+        Short(L"LUPREC", kDrawing, 4, Range(0, 8)),
+        Short(L"AUNITS", kDrawing, 0, Range(0, 4)),
+        Short(L"AUPREC", kDrawing, 0, Range(0, 8)),
+        Angle(L"ANGBASE", kDrawing, 0.0),
+        Short(L"ANGDIR", kDrawing, 0, Range(0, 1)),
+        Short(L"UNITMODE", kDrawing, 0, Range(0, 1)),
+        Short(L"INSUNITS", kDrawing, 4, Range(0, 24)),
+        Short(L"INSUNITSDEFSOURCE", kRegistry, 4, Range(0, 24)),
+        Short(L"INSUNITSDEFTARGET", kRegistry, 4, Range(0, 24)),
+        Short(L"MEASUREMENT", kDrawing, 1, Range(0, 1)),
+        Short(L"MEASUREINIT", kRegistry, 1, Range(0, 1)),
+
+        // Drafting aids
+        Switch(L"ORTHOMODE", kDrawing, 0),
+        Short(L"DRAGMODE", kRegistry, 2, Range(0, 2)),
+        Short(L"POLARMODE", kRegistry, 0, Range(0, 15)),
+        Angle(L"POLARANG", kRegistry, kPi / 2, PositiveUpTo(2 * kPi)),
+        Real(L"POLARDIST", kRegistry, 0.0, AtLeast(0)),
+        Short(L"AUTOSNAP", kRegistry, 63, Range(0, 63)),
+        Short(L"TRACKPATH", kRegistry, 0, Range(0, 3)),
+        Short(L"DYNMODE", kRegistry, 3, Range(-3, 3)),
+        Switch(L"DYNPROMPT", kRegistry, 1),
+
+        // Snap and grid
+        Switch(L"SNAPMODE", kViewport, 0),
+        Point2(L"SNAPUNIT", kViewport, 10.0, 10.0, Positive()),
+        Point2(L"SNAPBASE", kViewport, 0.0, 0.0),
+        Angle(L"SNAPANG", kViewport, 0.0),
+        Short(L"SNAPSTYL", kViewport, 0, Range(0, 1)),
+        Short(L"SNAPISOPAIR", kViewport, 0, Range(0, 2)),
+        Short(L"SNAPTYPE", kRegistry, 0, Range(0, 1)),
+        Switch(L"GRIDMODE", kViewport, 0),
+        Point2(L"GRIDUNIT", kViewport, 10.0, 10.0, AtLeast(0)),
+        Short(L"GRIDMAJOR", kDrawing, 5, PositiveUpTo(100)),
+        Short(L"GRIDDISPLAY", kDrawing, 2, Range(0, 15)),
+
+        // Object snap and picking
+        Short(L"OSMODE", kRegistry, 4133, Range(0, 32767)),
+        Short(L"APERTURE", kRegistry, 10, Range(1, 50)),
+        Short(L"OSNAPCOORD", kRegistry, 2, Range(0, 2)),
+        Short(L"OSOPTIONS", kRegistry, 3, Range(0, 7)),
+        Short(L"PICKBOX", kRegistry, 3, Range(0, 50)),
+        Short(L"PICKADD", kRegistry, 2, Range(0, 2)),
+        Short(L"PICKAUTO", kRegistry, 5, Range(0, 5)),
+        Short(L"PICKDRAG", kRegistry, 0, Range(0, 2)),
+        Switch(L"PICKFIRST", kRegistry, 1),
+        Short(L"PICKSTYLE", kDrawing, 1, Range(0, 3)),
+        Switch(L"HIGHLIGHT", kNotSaved, 1),
+        Short(L"CURSORSIZE", kRegistry, 5, Range(1, 100)),
+        Short(L"GRIPS", kRegistry, 2, Range(0, 2)),
+        Short(L"GRIPSIZE", kRegistry, 5, Range(1, 255)),
+        Short(L"GRIPCOLOR", kRegistry, 150, Range(1, 255)),
+        Short(L"GRIPHOT", kRegistry, 12, Range(1, 255)),
+        Short(L"GRIPHOVER", kRegistry, 11, Range(1, 255)),
+        Switch(L"GRIPBLOCK", kRegistry, 0),
+        Switch(L"GRIPTIPS", kRegistry, 1),
+        Short(L"SELECTIONPREVIEW", kRegistry, 3, Range(0, 3)),
+        Switch(L"SELECTIONAREA", kRegistry, 1),
+        Short(L"SELECTIONAREAOPACITY", kRegistry, 25, Range(0, 100)),
+
+        // User coordinate system
+        Short(L"UCSICON", kViewport, 3, Range(0, 3)),
+        Point3(L"UCSORG", kDrawing, 0.0, 0.0, 0.0),
+        Point3(L"UCSXDIR", kDrawing, 1.0, 0.0, 0.0, NonZeroVector()),
+        Point3(L"UCSYDIR", kDrawing, 0.0, 1.0, 0.0, NonZeroVector()),
+        Real(L"UCSAXISANG", kRegistry, kPi / 2, PositiveUpTo(kPi / 2)),
+        Text(L"UCSBASE", kDrawing, L"World", DotClears()),
+        Text(L"PUCSBASE", kDrawing, L"", DotClears()),
+        ReadOnly(Text(L"UCSNAME", kDrawing, L"")),
+        Switch(L"UCSFOLLOW", kViewport, 0),
+        Switch(L"UCSVP", kViewport, 1),
+        Switch(L"UCSDETECT", kDrawing, 1),
+        Switch(L"UCSVIEW", kRegistry, 1),
+        ReadOnly(Switch(L"WORLDUCS", kNotSaved, 1)),
+        Real(L"ELEVATION", kDrawing, 0.0),
+        Real(L"THICKNESS", kDrawing, 0.0),
+
+        // Dimensions
+        Real(L"DIMSCALE", kDrawing, 1.0, AtLeast(0)),
+        Real(L"DIMASZ", kDrawing, 2.5, AtLeast(0)),
+        Real(L"DIMTXT", kDrawing, 2.5, Positive()),
+        Short(L"DIMDEC", kDrawing, 2, Range(0, 8)),
+        Short(L"DIMADEC", kDrawing, 0, Range(-1, 8)),
+        Real(L"DIMEXE", kDrawing, 1.25, AtLeast(0)),
+        Real(L"DIMEXO", kDrawing, 0.625, AtLeast(0)),
+        Real(L"DIMGAP", kDrawing, 0.625),
+        Real(L"DIMDLI", kDrawing, 3.75, AtLeast(0)),
+        Real(L"DIMCEN", kDrawing, 2.5),
+        Real(L"DIMLFAC", kDrawing, 1.0, NonZero()),
+        Real(L"DIMRND", kDrawing, 0.0, AtLeast(0)),
+        Real(L"DIMTFAC", kDrawing, 1.0, Positive()),
+        Short(L"DIMLUNIT", kDrawing, 2, Range(1, 6)),
+        Short(L"DIMAUNIT", kDrawing, 0, Range(0, 4)),
+        Short(L"DIMTAD", kDrawing, 1, Range(0, 4)),
+        Short(L"DIMJUST", kDrawing, 0, Range(0, 4)),
+        Short(L"DIMATFIT", kDrawing, 3, Range(0, 3)),
+        Short(L"DIMTMOVE", kDrawing, 0, Range(0, 2)),
+        Short(L"DIMFRAC", kDrawing, 0, Range(0, 2)),
+        Short(L"DIMZIN", kDrawing, 8, Range(0, 15)),
+        Short(L"DIMASSOC", kDrawing, 2, Range(0, 2)),
+        Switch(L"DIMTIH", kDrawing, 0),
+        Switch(L"DIMTOH", kDrawing, 0),
+        Switch(L"DIMTIX", kDrawing, 0),
+        Switch(L"DIMSE1", kDrawing, 0),
+        Switch(L"DIMSE2", kDrawing, 0),
+        Switch(L"DIMSD1", kDrawing, 0),
+        Switch(L"DIMSD2", kDrawing, 0),
+        Switch(L"DIMTOL", kDrawing, 0),
+        Switch(L"DIMLIM", kDrawing, 0),
+        Switch(L"DIMUPT", kDrawing, 0),
+        Switch(L"DIMALT", kDrawing, 0),
+        Short(L"DIMCLRD", kDrawing, 0, kColourIndex),
+        Short(L"DIMCLRE", kDrawing, 0, kColourIndex),
+        Short(L"DIMCLRT", kDrawing, 0, kColourIndex),
+        Text(L"DIMDSEP", kDrawing, L",", OneCharacter()),
+        Text(L"DIMPOST", kDrawing, L""),
+        Text(L"DIMBLK", kDrawing, L""),
+        Text(L"DIMTXSTY", kDrawing, L"Standard", NotEmpty()),
+        ReadOnly(Text(L"DIMSTYLE", kDrawing, L"ISO-25")),
+
+        // Text
+        Real(L"TEXTSIZE", kDrawing, 2.5, Positive()),
+        Text(L"TEXTSTYLE", kDrawing, L"Standard", NotEmpty()),
+        Switch(L"TEXTFILL", kRegistry, 1),
+        Short(L"TEXTQLTY", kNotSaved, 50, Range(0, 100)),
+        Switch(L"MIRRTEXT", kDrawing, 0),
+        Switch(L"QTEXTMODE", kDrawing, 0),
+        Switch(L"TEXTEVAL", kNotSaved, 0),
+        Text(L"FONTALT", kRegistry, L"simplex.shx"),
+        Text(L"MTEXTED", kRegistry, L"Internal"),
+
+        // Layers, colours, line types and weights
+        Text(L"CLAYER", kDrawing, L"0", NotEmpty()),
+        Text(L"CECOLOR", kDrawing, L"BYLAYER", NotEmpty()),
+        Text(L"CELTYPE", kDrawing, L"ByLayer", NotEmpty()),
+        Short(L"CELWEIGHT", kDrawing, -1, OneOf(kLineWeights)),
+        Text(L"CETRANSPARENCY", kDrawing, L"ByLayer", NotEmpty()),
+        Text(L"CPLOTSTYLE", kDrawing, L"ByColor", NotEmpty()),
+        Real(L"CELTSCALE", kDrawing, 1.0, Positive()),
+        Real(L"LTSCALE", kDrawing, 1.0, Positive()),
+        Switch(L"PSLTSCALE", kDrawing, 1),
+        Switch(L"MSLTSCALE", kDrawing, 1),
+        Switch(L"LWDISPLAY", kDrawing, 0),
+        Short(L"LWDEFAULT", kRegistry, 25, OneOf(kLineWeights)),
+        Short(L"LWUNITS", kRegistry, 1, Range(0, 1)),
+        Short(L"LAYLOCKFADECTL", kRegistry, 50, Range(-90, 90)),
+
+        // Limits and extents
+        Point2(L"LIMMIN", kDrawing, 0.0, 0.0),
+        Point2(L"LIMMAX", kDrawing, 420.0, 297.0),
+        Switch(L"LIMCHECK", kDrawing, 0),
+        ReadOnly(Point3(L"EXTMIN", kDrawing, 1e20, 1e20, 1e20)),
+        ReadOnly(Point3(L"EXTMAX", kDrawing, -1e20, -1e20, -1e20)),
+        Point3(L"INSBASE", kDrawing, 0.0, 0.0, 0.0),
+
+        // Views and viewports
+        ReadOnly(Point3(L"VIEWCTR", kViewport, 210.0, 148.5, 0.0)),
+        ReadOnly(Real(L"VIEWSIZE", kViewport, 297.0)),
+        ReadOnly(Point3(L"VIEWDIR", kViewport, 0.0, 0.0, 1.0)),
+        ReadOnly(Angle(L"VIEWTWIST", kViewport, 0.0)),
+        ReadOnly(Point3(L"TARGET", kViewport, 0.0, 0.0, 0.0)),
+        ReadOnly(Short(L"VIEWMODE", kViewport, 0)),
+        ReadOnly(Real(L"LENSLENGTH", kViewport, 50.0)),
+        Switch(L"PERSPECTIVE", kViewport, 0),
+        ReadOnly(Point2(L"SCREENSIZE", kNotSaved, 800.0, 600.0)),
+        Short(L"CVPORT", kDrawing, 2, Range(1, 32767)),
+        Switch(L"TILEMODE", kDrawing, 1),
+        Text(L"CTAB", kDrawing, L"Model", NotEmpty()),
+        Short(L"MAXACTVP", kDrawing, 64, Range(2, 64)),
+        Short(L"ZOOMFACTOR", kRegistry, 60, Range(3, 100)),
+        Switch(L"ZOOMWHEEL", kRegistry, 0),
+        Switch(L"REGENMODE", kDrawing, 1),
+        Short(L"VTENABLE", kRegistry, 3, Range(0, 7)),
+        Short(L"LAYOUTREGENCTL", kRegistry, 2, Range(0, 2)),
+
+        // Points
+        Short(L"PDMODE", kDrawing, 0, OneOf(kPointModes)),
+        Real(L"PDSIZE", kDrawing, 0.0),
+
+        // Drawing and editing
+        Switch(L"FILLMODE", kDrawing, 1),
+        Switch(L"BLIPMODE", kRegistry, 0),
+        Short(L"ISOLINES", kDrawing, 4, Range(0, 2047)),
+        Real(L"FACETRES", kDrawing, 0.5, Range(0.01, 10.0)),
+        Switch(L"DISPSILH", kDrawing, 0),
+        Switch(L"SPLFRAME", kDrawing, 0),
+        Short(L"SPLINESEGS", kDrawing, 8, NonZero()),
+        Short(L"SPLINETYPE", kDrawing, 6, OneOf({5, 6})),
+        Short(L"SURFTAB1", kDrawing, 6, Range(2, 32766)),
+        Short(L"SURFTAB2", kDrawing, 6, Range(2, 32766)),
+        Short(L"SURFU", kDrawing, 6, Range(0, 200)),
+        Short(L"SURFV", kDrawing, 6, Range(0, 200)),
+        Short(L"SURFTYPE", kDrawing, 6, OneOf({5, 6, 8})),
+        Real(L"PLINEWID", kDrawing, 0.0, AtLeast(0)),
+        Switch(L"PLINEGEN", kDrawing, 0),
+        Short(L"PLINETYPE", kRegistry, 2, Range(0, 2)),
+        Real(L"OFFSETDIST", kNotSaved, -1.0),
+        Short(L"OFFSETGAPTYPE", kRegistry, 0, Range(0, 2)),
+        Real(L"FILLETRAD", kDrawing, 0.0, AtLeast(0)),
+        Real(L"CHAMFERA", kDrawing, 0.0, AtLeast(0)),
+        Real(L"CHAMFERB", kDrawing, 0.0, AtLeast(0)),
+        Real(L"CHAMFERC", kDrawing, 0.0, AtLeast(0)),
+        Angle(L"CHAMFERD", kDrawing, 0.0),
+        Short(L"CHAMMODE", kNotSaved, 0, Range(0, 1)),
+        Switch(L"TRIMMODE", kRegistry, 1),
+        Short(L"EDGEMODE", kRegistry, 0, Range(0, 1)),
+        Short(L"DELOBJ", kRegistry, 3, Range(-3, 3)),
+        Switch(L"PEDITACCEPT", kRegistry, 0),
+        Text(L"HPNAME", kNotSaved, L"ANSI31", NotEmpty()),
+        Real(L"HPSCALE", kNotSaved, 1.0, Positive()),
+        Angle(L"HPANG", kNotSaved, 0.0),
+        Real(L"HPSPACE", kNotSaved, 1.0, Positive()),
+        Switch(L"HPDOUBLE", kNotSaved, 0),
+        Real(L"HPGAPTOL", kRegistry, 0.0, Range(0, 5000)),
+        Real(L"DONUTID", kNotSaved, 0.5, AtLeast(0)),
+        Real(L"DONUTOD", kNotSaved, 1.0, Positive()),
+        Short(L"POLYSIDES", kNotSaved, 4, Range(3, 1024)),
+        Short(L"TREEDEPTH", kDrawing, 3020, Range(-32767, 32767)),
+        Long(L"TREEMAX", kRegistry, 10000000, AtLeast(0)),
+        Long(L"SMOOTHMESHMAXFACE", kRegistry, 1000000, Range(1, 16000000)),
+        Short(L"SMOOTHMESHMAXLEV", kRegistry, 4, Range(1, 255)),
+        Short(L"SMOOTHMESHGRID", kRegistry, 3, Range(0, 3)),
+        Switch(L"VISRETAIN", kDrawing, 1),
+        Short(L"XCLIPFRAME", kDrawing, 2, Range(0, 2)),
+        Short(L"XREFNOTIFY", kRegistry, 2, Range(0, 2)),
+        Short(L"XLOADCTL", kRegistry, 2, Range(0, 2)),
+        Short(L"INDEXCTL", kDrawing, 0, Range(0, 3)),
+        Switch(L"PROXYNOTICE", kRegistry, 1),
+        Short(L"OLEHIDE", kRegistry, 0, Range(0, 3)),
+
+        // Attributes and dialogs
+        Switch(L"ATTDIA", kDrawing, 0),
+        Switch(L"ATTREQ", kRegistry, 1),
+        Short(L"ATTMODE", kDrawing, 1, Range(0, 2)),
+        Switch(L"FILEDIA", kRegistry, 1),
+        Switch(L"CMDDIA", kRegistry, 1),
+        Short(L"EXPERT", kNotSaved, 0, Range(0, 5)),
+        Switch(L"TOOLTIPS", kRegistry, 1),
+        Short(L"INPUTHISTORYMODE", kRegistry, 15, Range(0, 15)),
+        Short(L"LOCKUI", kRegistry, 0, Range(0, 31)),
+
+        // Files and saving
+        Short(L"SAVETIME", kRegistry, 10, Range(0, 600)),
+        Switch(L"ISAVEBAK", kRegistry, 1),
+        Short(L"ISAVEPERCENT", kRegistry, 50, Range(0, 100)),
+        ReadOnly(Text(L"SAVEFILE", kRegistry, L"")),
+        Text(L"SAVEFILEPATH", kRegistry, L""),
+        ReadOnly(Text(L"SAVENAME", kNotSaved, L"")),
+        ReadOnly(Text(L"DWGNAME", kNotSaved, L"Drawing1.dwg")),
+        ReadOnly(Text(L"DWGPREFIX", kNotSaved, L"")),
+        ReadOnly(Switch(L"DWGTITLED", kNotSaved, 0)),
+        ReadOnly(Short(L"DBMOD", kNotSaved, 0, Range(0, 31))),
+        ReadOnly(Text(L"DWGCODEPAGE", kDrawing, L"ANSI_1252")),
+        ReadOnly(Text(L"SYSCODEPAGE", kNotSaved, L"ANSI_1252")),
+        ReadOnly(Text(L"TEMPPREFIX", kNotSaved, L"")),
+        Text(L"PROJECTNAME", kDrawing, L"", DotClears()),
+        Switch(L"REMEMBERFOLDERS", kRegistry, 1),
+        Switch(L"LOGFILEMODE", kRegistry, 0),
+        Text(L"LOGFILEPATH", kRegistry, L""),
+        Short(L"STARTUP", kRegistry, 0, Range(0, 3)),
+        Short(L"SECURELOAD", kRegistry, 1, Range(0, 2)),
+        Text(L"TRUSTEDPATHS", kRegistry, L""),
+        Short(L"MAXSORT", kRegistry, 1000, Range(0, 32767)),
+        Switch(L"PAPERUPDATE", kRegistry, 0),
+        Switch(L"PSTYLEPOLICY", kRegistry, 1),
+        Switch(L"PLQUIET", kRegistry, 0),
+
+        // Command line and host state
+        Switch(L"CMDECHO", kNotSaved, 1),
+        ReadOnly(Short(L"CMDACTIVE", kNotSaved, 0)),
+        ReadOnly(Text(L"CMDNAMES", kNotSaved, L"")),
+        ReadOnly(Text(L"LASTPROMPT", kNotSaved, L"")),
+        Short(L"MENUECHO", kNotSaved, 0, Range(0, 15)),
+        Switch(L"NOMUTT", kNotSaved, 0),
+        Short(L"ERRNO", kNotSaved, 0),
+        Short(L"RE-INIT", kNotSaved, 0, Range(0, 31)),
+        ReadOnly(Short(L"UNDOCTL", kNotSaved, 21)),
+        Short(L"INTELLIGENTUPDATE", kRegistry, 20, Range(0, 100)),
+
+        // Date and time
+        ComputedAs(Computed::JulianDate, Real(L"DATE", kNotSaved, 0.0)),
+        ComputedAs(Computed::CalendarDate, Real(L"CDATE", kNotSaved, 0.0)),
+        ReadOnly(Real(L"TDCREATE", kDrawing, 0.0)),
+        ReadOnly(Real(L"TDUPDATE", kDrawing, 0.0)),
+
+        // Results of inquiries
+        ReadOnly(Real(L"AREA", kNotSaved, 0.0)),
+        ReadOnly(Real(L"PERIMETER", kNotSaved, 0.0)),
+        ReadOnly(Real(L"DISTANCE", kNotSaved, 0.0)),
+        ReadOnly(Angle(L"LASTANGLE", kNotSaved, 0.0)),
+        Point3(L"LASTPOINT", kNotSaved, 0.0, 0.0, 0.0),
+
+        // Values kept for the user's own programs
+        Short(L"USERI1", kDrawing, 0),
+        Short(L"USERI2", kDrawing, 0),
+        Short(L"USERI3", kDrawing, 0),
+        Short(L"USERI4", kDrawing, 0),
+        Short(L"USERI5", kDrawing, 0),
+        Real(L"USERR1", kDrawing, 0.0),
+        Real(L"USERR2", kDrawing, 0.0),
+        Real(L"USERR3", kDrawing, 0.0),
+        Real(L"USERR4", kDrawing, 0.0),
+        Real(L"USERR5", kDrawing, 0.0),
+        Text(L"USERS1", kNotSaved, L""),
+        Text(L"USERS2", kNotSaved, L""),
+        Text(L"USERS3", kNotSaved, L""),
+        Text(L"USERS4", kNotSaved, L""),
+        Text(L"USERS5", kNotSaved, L""),
+    };
+}
+
+} // namespace
+
+const std::vector<SysVarDef>& SysVarTable() {
+    static const std::vector<SysVarDef> table = MakeTable();
+    return table;
+}
+
+} // namespace zorn::vars

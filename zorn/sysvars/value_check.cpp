@@ -1,0 +1,97 @@
+#include "value_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorn::vars {
+
+namespace {
+
+SysVarError CheckNumber(const Rule& rule, double value) {
+    if (!std::isfinite(value)) {
+        return kSysVarOutOfRange;
+    }
+    if (rule.zero == ZeroRule::Refused && value == 0.0) {
+        return kSysVarZeroNotAllowed;
+    }
+    if (value < rule.min || value > rule.max) {
+        return kSysVarOutOfRange;
+    }
+    return kSysVarOk;
+}
+
+SysVarError CheckInteger(const SysVarDef& def, std::int32_t value) {
+    if (def.type == IX_RTSHORT && (value < INT16_MIN || value > INT16_MAX)) {
+        return kSysVarOutOfRange;
+    }
+    if (const SysVarError error = CheckNumber(def.rule, value); error != kSysVarOk) {
+        return error;
+    }
+    const auto& allowed = def.rule.oneOf;
+    if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
+        return kSysVarOutOfRange;
+    }
+    return kSysVarOk;
+}
+
+SysVarError CheckPoint(const SysVarDef& def, const Point& point) {
+    const auto begin = point.begin();
+    const auto end = begin + static_cast<std::ptrdiff_t>(Dimensions(def));
+    const auto isZero = [](double c) { return c == 0.0; };
+    // Zero is reported before range, so that 0 for a positive coordinate says "zero".
+    if ((def.rule.zero == ZeroRule::RefusedVector && std::all_of(begin, end, isZero)) ||
+        (def.rule.zero == ZeroRule::Refused && std::any_of(begin, end, isZero))) {
+        return kSysVarZeroNotAllowed;
+    }
+    for (auto c = begin; c != end; ++c) {
+        if (const SysVarError error = CheckNumber(def.rule, *c); error != kSysVarOk) {
+            return error;
+        }
+    }
+    return kSysVarOk;
+}
+
+SysVarError CheckText(const Rule& rule, const std::wstring& text) {
+    const bool codeUnits = std::all_of(text.begin(), text.end(), [](wchar_t c) {
+        return static_cast<std::uint32_t>(c) <= 0xFFFF && c != L'\0';
+    });
+    if (!codeUnits || text.size() < rule.minLength || text.size() > rule.maxLength) {
+        return kSysVarOutOfRange;
+    }
+    return kSysVarOk;
+}
+
+} // namespace
+
+SysVarError CheckValue(const SysVarDef& def, const Value& value) {
+    switch (def.type) {
+    case IX_RTSHORT:
+    case IX_RTLONG:
+        if (const auto* integer = std::get_if<std::int32_t>(&value)) {
+            return CheckInteger(def, *integer);
+        }
+        break;
+    case IX_RTREAL:
+    case IX_RTANG:
+        if (const auto* real = std::get_if<double>(&value)) {
+            return CheckNumber(def.rule, *real);
+        }
+        break;
+    case IX_RTPOINT:
+    case IX_RT3DPOINT:
+        if (const auto* point = std::get_if<Point>(&value)) {
+            return CheckPoint(def, *point);
+        }
+        break;
+    case IX_RTSTR:
+        if (const auto* text = std::get_if<std::wstring>(&value)) {
+            return CheckText(def.rule, *text);
+        }
+        break;
+    default:
+        break;
+    }
+    return kSysVarWrongType;
+}
+
+} // namespace zorn::vars
