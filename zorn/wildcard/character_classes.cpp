@@ -9,13 +9,6 @@ namespace {
 
 constexpr char32_t kLastBasic = 0xFFFF;
 
-bool IsHighSurrogate(char32_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char32_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 } // namespace
 
 bool IsDigit(char32_t c) {
@@ -51,15 +44,6 @@ bool SameCharacter(char32_t a, char32_t b, bool ignoreCase) {
         return true;
     }
     return ignoreCase && (UpperOf(a) == UpperOf(b) || LowerOf(a) == LowerOf(b));
-}
-
-char32_t NextCharacter(const wchar_t*& text) {
-    const char32_t first = static_cast<char32_t>(*text++);
-    if (IsHighSurrogate(first) && IsLowSurrogate(static_cast<char32_t>(*text))) {
-        const char32_t second = static_cast<char32_t>(*text++);
-        return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
-    }
-    return first;
 }
 
 } // namespace zorn::wildcard

@@ -14,7 +14,18 @@ char32_t UpperOf(char32_t c);
 char32_t LowerOf(char32_t c);
 
 // Takes one character from a terminated text of UTF-16 code units and moves past it. An
-// unpaired surrogate is a character of its own.
-char32_t NextCharacter(const wchar_t*& text);
+// unpaired surrogate is a character of its own. Inline: it runs once for every character
+// of every name matched.
+inline char32_t NextCharacter(const wchar_t*& text) {
+    const char32_t first = static_cast<char32_t>(*text++);
+    if (first >= 0xD800 && first <= 0xDBFF) {
+        const char32_t second = static_cast<char32_t>(*text);
+        if (second >= 0xDC00 && second <= 0xDFFF) {
+            ++text;
+            return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+        }
+    }
+    return first;
+}
 
 } // namespace zorn::wildcard

@@ -15,9 +15,21 @@ struct LastPattern {
     std::unique_ptr<zorn::wildcard::WildcardMatcher> matcher;
 };
 
+// The cached pattern is compared on every call; most masks are a few characters long.
+bool SameText(const std::wstring& known, const wchar_t* text) {
+    std::size_t i = 0;
+    for (; i < known.size(); ++i) {
+        if (known[i] != text[i]) {
+            return false;
+        }
+    }
+    return text[i] == L'\0';
+}
+
 const zorn::wildcard::WildcardMatcher& MatcherFor(const wchar_t* pattern, bool ignoreCase) {
-    thread_local LastPattern last;
-    if (!last.matcher || last.ignoreCase != ignoreCase || last.text != pattern) {
+    // The library is loaded with the host, so its thread storage can be reached directly.
+    __attribute__((tls_model("initial-exec"))) thread_local LastPattern last;
+    if (!last.matcher || last.ignoreCase != ignoreCase || !SameText(last.text, pattern)) {
         last.matcher = std::make_unique<zorn::wildcard::WildcardMatcher>(pattern, ignoreCase);
         last.text = pattern;
         last.ignoreCase = ignoreCase;

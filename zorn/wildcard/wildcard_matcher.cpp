@@ -9,16 +9,18 @@
 namespace zorn::wildcard {
 namespace {
 
+using Word = std::uint64_t;
+
 constexpr std::size_t kWordBits = 64;
 constexpr char32_t kAsciiEnd = 128;
 // Patterns of up to this many words are matched without taking memory.
 constexpr std::size_t kInlineWords = 4;
 
-void SetBit(std::vector<std::uint64_t>& bits, std::size_t place) {
-    bits[place / kWordBits] |= std::uint64_t{1} << (place % kWordBits);
+void SetBit(std::vector<Word>& bits, std::size_t place) {
+    bits[place / kWordBits] |= Word{1} << (place % kWordBits);
 }
 
-bool Intersect(const std::uint64_t* a, const std::uint64_t* b, std::size_t words) {
+inline bool Intersect(const Word* a, const Word* b, std::size_t words) {
     for (std::size_t w = 0; w < words; ++w) {
         if ((a[w] & b[w]) != 0) {
             return true;
@@ -27,13 +29,24 @@ bool Intersect(const std::uint64_t* a, const std::uint64_t* b, std::size_t words
     return false;
 }
 
-bool Empty(const std::uint64_t* bits, std::size_t words) {
+inline bool Empty(const Word* bits, std::size_t words) {
     for (std::size_t w = 0; w < words; ++w) {
         if (bits[w] != 0) {
             return false;
         }
     }
     return true;
+}
+
+// Adds the place after each active "*" of `stars`: the run may be empty. No two "*" stand
+// side by side, so one step reaches every such place.
+inline void Close(Word* bits, const Word* stars, std::size_t words) {
+    Word carry = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+        const Word active = bits[w] & stars[w];
+        bits[w] |= (active << 1) | carry;
+        carry = active >> (kWordBits - 1);
+    }
 }
 
 } // namespace
@@ -78,71 +91,64 @@ void WildcardMatcher::Lay(const Alternative& alternative, std::size_t first) {
 }
 
 bool WildcardMatcher::Matches(const wchar_t* text) const {
+    if (words_ == 1) {
+        std::array<Word, 3> room{};
+        return Run<1>(text, room.data());
+    }
     if (words_ <= kInlineWords) {
         std::array<Word, 3 * kInlineWords> room{};
-        return Run(text, room.data(), room.data() + kInlineWords);
+        return Run<0>(text, room.data());
     }
     Bits room(3 * words_);
-    return Run(text, room.data(), room.data() + words_);
+    return Run<0>(text, room.data());
 }
 
-// Adds the place after each active "*": the run may be empty. No two "*" stand side by
-// side, so one step reaches every such place.
-void WildcardMatcher::Close(Word* bits) const {
-    Word carry = 0;
-    for (std::size_t w = 0; w < words_; ++w) {
-        const Word stars = bits[w] & stars_[w];
-        bits[w] |= (stars << 1) | carry;
-        carry = stars >> (kWordBits - 1);
+// `kWords` is the number of words when it is known at compile time (the usual short
+// pattern), else 0. `room` holds three times as many words: the active places, the next
+// ones, and the masks of a character beyond the table.
+template <std::size_t kWords> bool WildcardMatcher::Run(const wchar_t* text, Word* room) const {
+    const std::size_t words = kWords != 0 ? kWords : words_;
+    Word* active = room;
+    Word* next = room + words;
+    Word* const masksRoom = room + 2 * words;
+    for (std::size_t w = 0; w < words; ++w) {
+        active[w] = start_[w];
     }
-}
-
-// `active` and `next` have `words_` words each, and after them `words_` more for the masks
-// of characters beyond the table.
-bool WildcardMatcher::Run(const wchar_t* text, Word* active, Word* next) const {
-    Word* const room = next + words_;
-    std::copy(start_.begin(), start_.end(), active);
-    Close(active);
+    Close(active, stars_.data(), words);
     while (*text != L'\0') {
-        if (Intersect(active, finalStars_.data(), words_)) {
+        if (Intersect(active, finalStars_.data(), words)) {
             return true;
         }
-        if (Empty(active, words_)) {
+        if (Empty(active, words)) {
             break;
         }
-        const Word* masks = MasksFor(NextCharacter(text), room);
+        const char32_t c = NextCharacter(text);
+        const Word* masks = c < kAsciiEnd ? &asciiMasks_[c * words] : FillMasks(c, masksRoom);
         Word carry = 0;
-        for (std::size_t w = 0; w < words_; ++w) {
+        for (std::size_t w = 0; w < words; ++w) {
             const Word taken = active[w] & masks[w];
             next[w] = (taken << 1) | carry | (active[w] & stars_[w]);
             carry = taken >> (kWordBits - 1);
         }
-        Close(next);
+        Close(next, stars_.data(), words);
         std::swap(active, next);
     }
-    return Accepted(active);
+    return Accepted(active, words);
 }
 
-const WildcardMatcher::Word* WildcardMatcher::MasksFor(char32_t c, Word* room) const {
-    if (c < kAsciiEnd) {
-        return &asciiMasks_[c * words_];
-    }
-    FillMasks(c, room);
-    return room;
-}
-
-void WildcardMatcher::FillMasks(char32_t c, Word* room) const {
+const WildcardMatcher::Word* WildcardMatcher::FillMasks(char32_t c, Word* room) const {
     std::fill(room, room + words_, 0);
     for (const Place& place : places_) {
         if (pattern_.Takes(place.element, c, ignoreCase_)) {
             room[place.index / kWordBits] |= Word{1} << (place.index % kWordBits);
         }
     }
+    return room;
 }
 
 // A plain alternative that reached its end, or a negated one that did not.
-bool WildcardMatcher::Accepted(const Word* active) const {
-    for (std::size_t w = 0; w < words_; ++w) {
+bool WildcardMatcher::Accepted(const Word* active, std::size_t words) const {
+    for (std::size_t w = 0; w < words; ++w) {
         if ((active[w] & acceptPlain_[w]) != 0 || (acceptNegated_[w] & ~active[w]) != 0) {
             return true;
         }

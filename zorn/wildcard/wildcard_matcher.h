@@ -11,7 +11,8 @@
 
 namespace zorn::wildcard {
 
-class WildcardMatcher {
+// Internal to the library: hidden, so that calls into it from the entry point are direct.
+class __attribute__((visibility("hidden"))) WildcardMatcher {
 public:
     WildcardMatcher(const wchar_t* pattern, bool ignoreCase);
 
@@ -28,11 +29,9 @@ private:
     };
 
     void Lay(const Alternative& alternative, std::size_t first);
-    void Close(Word* bits) const;
-    bool Run(const wchar_t* text, Word* active, Word* next) const;
-    const Word* MasksFor(char32_t c, Word* room) const;
-    void FillMasks(char32_t c, Word* room) const;
-    bool Accepted(const Word* active) const;
+    template <std::size_t kWords> bool Run(const wchar_t* text, Word* room) const;
+    const Word* FillMasks(char32_t c, Word* room) const;
+    bool Accepted(const Word* active, std::size_t words) const;
 
     Pattern pattern_;
     bool ignoreCase_;
