@@ -1,0 +1,94 @@
+// The terminal display in a real terminal: the demo program run in tmux, keys sent as a
+// user types them, the pane read back.
+#include "tmux_session.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace platform::terminal {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class DemoInTmux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TmuxSession::Available()) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
+        tmux = std::make_unique<TmuxSession>(100, 30, std::vector<std::string>{KORVEL_DEMO});
+        ASSERT_TRUE(tmux->WaitFor("Size: 100x30")) << tmux->Capture();
+    }
+
+    std::unique_ptr<TmuxSession> tmux;
+};
+
+TEST_F(DemoInTmux, ScreenIsFramedWithWideCharactersInPlace) {
+    const std::vector<std::string> lines = Lines(tmux->Capture());
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines.front().rfind("┌─ Terminal demo ─", 0), 0u) << lines.front();
+    EXPECT_EQ(
+        lines.back(), "└" + [] {
+            std::string line;
+            for (int i = 0; i < 98; ++i) {
+                line += "─";
+            }
+            return line;
+        }() + "┘");
+    // Three wide characters take six columns: " end" and the frame stay where they belong.
+    EXPECT_EQ(lines[2].rfind("│ Wide: 中文字 end", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].substr(lines[2].size() - 3), "│");
+}
+
+struct KeyCase {
+    std::vector<std::string> keys;
+    std::string shown;
+};
+
+TEST_F(DemoInTmux, KeysArriveAsTheUserTypesThem) {
+    const KeyCase cases[] = {
+        {{"S-Up"}, "Shift+Up"}, {{"S-Down"}, "Shift+Down"}, {{"BTab"}, "Shift+Tab"},
+        {{"Tab"}, "Tab"},       {{"Enter"}, "Enter"},       {{"BSpace"}, "Backspace"},
+        {{"DC"}, "Delete"},     {{"Home"}, "Home"},         {{"End"}, "End"},
+        {{"PPage"}, "PageUp"},  {{"NPage"}, "PageDown"},    {{"F1"}, "F1"},
+        {{"F12"}, "F12"},       {{"S-F10"}, "Shift+F10"},   {{"C-Space"}, "Ctrl+Space"},
+        {{"Escape"}, "Escape"}, {{"Left"}, "Left"},         {{"S-Right"}, "Shift+Right"},
+    };
+    for (const KeyCase& c : cases) {
+        tmux->SendKeys(c.keys);
+        EXPECT_TRUE(tmux->WaitFor("│ Last: " + c.shown + " ")) << c.shown << "\n"
+                                                               << tmux->Capture();
+        // A marker between cases, so that the same key twice is seen twice.
+        tmux->SendKeys({"x"});
+        ASSERT_TRUE(tmux->WaitFor("│ Last: x ")) << tmux->Capture();
+    }
+    tmux->SendText("é");
+    EXPECT_TRUE(tmux->WaitFor("│ Last: é ")) << tmux->Capture();
+}
+
+TEST_F(DemoInTmux, ResizeStormLeavesTheRightSizeAndAWorkingProgram) {
+    for (int i = 0; i < 30; ++i) {
+        tmux->Resize(40 + (i * 17) % 90, 10 + (i * 7) % 30);
+    }
+    tmux->Resize(2, 2);
+    tmux->Resize(90, 25);
+    ASSERT_TRUE(tmux->WaitFor("Size: 90x25")) << tmux->Capture();
+    const std::vector<std::string> lines = Lines(tmux->Capture());
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines.back().rfind("└", 0), 0u) << tmux->Capture();
+    tmux->SendKeys({"z"});
+    EXPECT_TRUE(tmux->WaitFor("│ Last: z ")) << tmux->Capture();
+    tmux->SendKeys({"C-q"});
+    EXPECT_TRUE(tmux->WaitUntilGone("Terminal demo")) << tmux->Capture();
+}
+
+} // namespace
+} // namespace platform::terminal

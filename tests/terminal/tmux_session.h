@@ -1,0 +1,43 @@
+// A program in a real terminal: a tmux server of its own (its own socket), one session of a
+// given size, keys sent and the pane read back as a user sees it.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace platform::terminal {
+
+class TmuxSession {
+public:
+    static bool Available();
+
+    // Runs `command` (argv) in a new session of width x height cells, in a UTF-8 locale.
+    TmuxSession(int width, int height, const std::vector<std::string>& command);
+    // Kills the server and everything in it.
+    ~TmuxSession();
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    // Keys by tmux's names ("Enter", "S-Up", "C-Space") or literal text.
+    void SendKeys(const std::vector<std::string>& keys);
+    void SendText(const std::string& text);
+    void Resize(int width, int height);
+    // The pane's lines as shown.
+    std::string Capture();
+    // Polls the pane until `text` shows (true) or the deadline passes (false).
+    bool WaitFor(const std::string& text,
+                 std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    // Polls until `text` no longer shows.
+    bool WaitUntilGone(const std::string& text,
+                       std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    // True while the session's program runs.
+    bool Running();
+
+private:
+    std::string Tmux(std::vector<std::string> arguments, int* status = nullptr);
+
+    std::string socket_;
+};
+
+} // namespace platform::terminal
