@@ -1,0 +1,13 @@
+// IxOfstream: the system's wide output file stream, writing text in the ANSI code page.
+// The file has no byte-order mark and no header; each line feed is stored as CR LF.
+#pragma once
+
+#include "win/wide_file_stream.h"
+
+class IxOfstream : public platform::WideFileStream {
+public:
+    // Creates or empties the file, in text mode, letting other readers and writers in, and
+    // sets the ANSI code page's locale. A code page without a locale fails the stream
+    // before the file is touched.
+    void open(const wchar_t* fileName);
+};

@@ -1,0 +1,60 @@
+// Code pages: conversion between the platform's multibyte text and UTF-16, over ICU's
+// Windows code page converters.
+//
+// Known code pages: 874, 1250 to 1258, 932, 936, 949, 950 and 65001 (UTF-8). CP_ACP is the
+// active code page, which the host chooses (1252 unless it says otherwise). A code page
+// without a converter fails the call with ERROR_INVALID_PARAMETER; nothing crashes.
+//
+// Behaviour of the conversions, as the platform documents it:
+// - A byte sequence the code page does not define gives U+FFFD, or fails the call with
+//   ERROR_NO_UNICODE_TRANSLATION under MB_ERR_INVALID_CHARS. In a double-byte code page a
+//   lead byte and the byte after it are always one character; a lead byte at the end of the
+//   input is undefined.
+// - A character the code page lacks becomes a best-fit character where the converter has
+//   one, else the default character ('?' unless the caller gives another), and the call
+//   reports that the default character was used. WC_NO_BEST_FIT_CHARS turns best-fit
+//   characters off: only exact mappings are taken.
+// - Every wide element is one UTF-16 code unit and is converted by itself in the single- and
+//   double-byte code pages; a surrogate half is a character they lack. UTF-8 joins a pair
+//   into one character and writes a lone half as U+FFFD (fails under WC_ERR_INVALID_CHARS).
+// - A count of -1 means up to and including the terminating zero. An output size of 0 asks
+//   for the size needed. Output that does not fit fails with ERROR_INSUFFICIENT_BUFFER.
+#pragma once
+
+#include "win/library.h"
+#include "win/types.h"
+
+#define CP_ACP 0
+#define CP_UTF8 65001
+
+#define MB_PRECOMPOSED 0x00000001
+#define MB_ERR_INVALID_CHARS 0x00000008
+#define WC_ERR_INVALID_CHARS 0x00000080
+#define WC_NO_BEST_FIT_CHARS 0x00000400
+
+#ifndef ERROR_INSUFFICIENT_BUFFER
+#define ERROR_INSUFFICIENT_BUFFER 122L
+#endif
+#ifndef ERROR_INVALID_FLAGS
+#define ERROR_INVALID_FLAGS 1004L
+#endif
+#ifndef ERROR_NO_UNICODE_TRANSLATION
+#define ERROR_NO_UNICODE_TRANSLATION 1113L
+#endif
+
+UINT GetACP();
+// Whether `c` begins a two-byte character in the active code page.
+BOOL IsDBCSLeadByte(BYTE c);
+BOOL IsDBCSLeadByteEx(UINT codePage, BYTE c);
+
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiByteCount,
+                        LPWSTR wide, int wideCount);
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideCount, LPSTR multiByte,
+                        int multiByteCount, LPCSTR defaultChar, LPBOOL usedDefaultChar);
+
+namespace platform {
+// The host's choice of the active code page. Fails, leaving the active one, for a code page
+// without a converter.
+bool SetActiveCodePage(UINT codePage);
+bool CodePageAvailable(UINT codePage);
+} // namespace platform

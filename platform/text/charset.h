@@ -1,0 +1,50 @@
+// One code page's conversion of single characters, the piece that every conversion API of
+// the platform (the Windows functions, the locale's code conversion) is built on.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+struct Decoded {
+    enum class Status { Ok, Invalid, Incomplete };
+    Status status;
+    // Bytes taken; for Invalid, the bytes that make up the undefined sequence.
+    int consumed;
+    // UTF-16 units produced (1, or 2 for a character beyond U+FFFF); 0 unless Ok.
+    int units;
+    wchar_t text[2];
+};
+
+struct Encoded {
+    // Exact: a mapping that converts back. BestFit: a substitute the code page offers.
+    // Unmappable: no mapping. Incomplete: the input ends inside a character.
+    enum class Status { Exact, BestFit, Unmappable, Incomplete };
+    Status status;
+    int consumed;
+    int bytes;
+    char text[4];
+};
+
+class Charset {
+public:
+    virtual ~Charset() = default;
+
+    virtual bool IsLeadByte(unsigned char byte) const = 0;
+    // The most bytes one UTF-16 unit can take, and the most one character can take.
+    virtual int MaxBytesPerUnit() const = 0;
+    virtual int MaxBytesPerCharacter() const = 0;
+    // What stands for a character the code page lacks when the caller names nothing else.
+    virtual std::string_view Replacement() const = 0;
+    // Whether the caller may name its own default character (UTF-8 has none).
+    virtual bool TakesDefaultChar() const = 0;
+
+    // One character from [p, end); p < end.
+    virtual Decoded Decode(const unsigned char* p, const unsigned char* end) const = 0;
+    // One character from [p, end); p < end. Each element holds one UTF-16 unit; an element
+    // beyond U+FFFF is no character at all.
+    virtual Encoded Encode(const wchar_t* p, const wchar_t* end) const = 0;
+};
+
+} // namespace platform

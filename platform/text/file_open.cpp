@@ -1,0 +1,160 @@
+#include "file_open.h"
+
+#include "afx/file.h"
+#include "win/runtime_file.h"
+#include "win/utf8.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// A path of UTF-16 units that the operating system can name: no lone surrogate halves.
+bool IsWellFormed(std::wstring_view path) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto c = static_cast<unsigned long>(path[i]);
+        if (c > 0xFFFF || (c >= 0xDC00 && c <= 0xDFFF)) {
+            return false;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            const auto next = i + 1 < path.size() ? static_cast<unsigned long>(path[i + 1]) : 0;
+            if (next < 0xDC00 || next > 0xDFFF) {
+                return false;
+            }
+            ++i;
+        }
+    }
+    return true;
+}
+
+int OsFlags(const OpenRequest& request) {
+    int flags = O_CLOEXEC;
+    flags |= request.read && request.write ? O_RDWR : request.write ? O_WRONLY : O_RDONLY;
+    if (request.create) {
+        flags |= O_CREAT;
+    }
+    if (request.truncate) {
+        flags |= O_TRUNC;
+    }
+    if (request.append) {
+        flags |= O_APPEND;
+    }
+    return flags;
+}
+
+} // namespace
+
+std::optional<OpenRequest> RequestFromMode(const wchar_t* mode) {
+    if (mode == nullptr) {
+        return std::nullopt;
+    }
+    OpenRequest request;
+    switch (mode[0]) {
+    case L'r':
+        request.read = true;
+        break;
+    case L'w':
+        request.write = request.create = request.truncate = true;
+        break;
+    case L'a':
+        request.write = request.create = request.append = true;
+        break;
+    default:
+        return std::nullopt;
+    }
+    for (const wchar_t* p = mode + 1; *p != L'\0'; ++p) {
+        switch (*p) {
+        case L'+':
+            request.read = request.write = true;
+            break;
+        case L't':
+            request.text = true;
+            break;
+        case L'b':
+            request.text = false;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return request;
+}
+
+std::optional<OpenRequest> RequestFromFlags(UINT flags) {
+    const UINT access = flags & 3;
+    const UINT types = CFile::typeText | CFile::typeBinary;
+    if (access == 3 || (flags & types) == types) {
+        return std::nullopt;
+    }
+    OpenRequest request;
+    request.read = access != CFile::modeWrite;
+    request.write = access != CFile::modeRead;
+    request.create = (flags & CFile::modeCreate) != 0;
+    request.truncate = request.create && (flags & CFile::modeNoTruncate) == 0;
+    request.text = (flags & CFile::typeBinary) == 0;
+    return request;
+}
+
+std::optional<OpenRequest> RequestFromOpenMode(std::ios_base::openmode mode) {
+    using std::ios_base;
+    const bool binary = (mode & ios_base::binary) != 0;
+    mode &= ~(ios_base::binary | ios_base::ate);
+    const wchar_t* stdioMode = nullptr;
+    if (mode == ios_base::out || mode == (ios_base::out | ios_base::trunc)) {
+        stdioMode = L"w";
+    } else if (mode == ios_base::app || mode == (ios_base::out | ios_base::app)) {
+        stdioMode = L"a";
+    } else if (mode == ios_base::in) {
+        stdioMode = L"r";
+    } else if (mode == (ios_base::in | ios_base::out)) {
+        stdioMode = L"r+";
+    } else if (mode == (ios_base::in | ios_base::out | ios_base::trunc)) {
+        stdioMode = L"w+";
+    } else if (mode == (ios_base::in | ios_base::app) ||
+               mode == (ios_base::in | ios_base::out | ios_base::app)) {
+        stdioMode = L"a+";
+    } else {
+        return std::nullopt;
+    }
+    std::optional<OpenRequest> request = RequestFromMode(stdioMode);
+    request->text = !binary;
+    return request;
+}
+
+bool ShareFlagValid(int shareFlag) {
+    return shareFlag == _SH_DENYRW || shareFlag == _SH_DENYWR || shareFlag == _SH_DENYRD ||
+           shareFlag == _SH_DENYNO;
+}
+
+OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request) {
+    OpenedFile opened;
+    const std::wstring_view name = fileName != nullptr ? fileName : L"";
+    if (name.empty()) {
+        opened.error = ENOENT;
+        return opened;
+    }
+    if (!IsWellFormed(name)) {
+        opened.error = EILSEQ;
+        return opened;
+    }
+    opened.path = WideToUtf8(name);
+    const int descriptor = ::open(opened.path.c_str(), OsFlags(request), 0666);
+    if (descriptor < 0) {
+        opened.error = errno;
+        return opened;
+    }
+    struct stat info {};
+    if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(descriptor);
+        opened.error = EISDIR;
+        return opened;
+    }
+    opened.descriptor = descriptor;
+    return opened;
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+// Opening a file by its wide path: the one place where the platform's ways to name an open
+// (fopen-style mode strings, the class library's flags, the standard streams' open modes)
+// become the operating system's.
+#pragma once
+
+#include "win/types.h"
+
+#include <ios>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct OpenRequest {
+    bool read = false;
+    bool write = false;
+    bool create = false;   // create the file when it is missing
+    bool truncate = false; // empty an existing file
+    bool append = false;   // every write goes to the end
+    bool text = true;      // the platform's text mode
+};
+
+// Null for a mode, a flag combination or a share flag that the platform refuses.
+std::optional<OpenRequest> RequestFromMode(const wchar_t* mode);
+std::optional<OpenRequest> RequestFromFlags(UINT flags);
+std::optional<OpenRequest> RequestFromOpenMode(std::ios_base::openmode mode);
+bool ShareFlagValid(int shareFlag);
+
+struct OpenedFile {
+    int descriptor = -1;
+    int error = 0;    // errno when descriptor is -1
+    std::string path; // the path as the operating system names it (UTF-8)
+};
+
+OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request);
+
+} // namespace platform
