@@ -1,0 +1,79 @@
+#include "e2e_support.h"
+
+namespace {
+
+using korvel::test::RunZorn;
+using korvel::test::ZornRun;
+using Lines = std::vector<std::string>;
+
+ZornRun Input(const std::string& input) {
+    ZornRun run;
+    run.args = {"--load", TestModule("hello")};
+    run.input = input;
+    return run;
+}
+
+TEST(CommandLine, HeadlessPrintsOnlyWhatTheHostSays) {
+    const auto lines = RunLines(Input("HELLOMOD\r\n\n; note\nLUNITS\nNOPE\nQUIT\nHELLOMOD\n"));
+    EXPECT_EQ(lines, (Lines{"hello: hello from the test module", "LUNITS = 2", Unknown("NOPE"),
+                            "hello: unload"}));
+}
+
+TEST(CommandLine, TheTerminalShowsThePrompt) {
+    ZornRun run = Input("LUNITS\n");
+    run.headless = false;
+    const auto result = RunZorn(run);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "Command: LUNITS = 2\nCommand: \nhello: unload\n");
+}
+
+TEST(CommandLine, TextTravelsAsUtf8) {
+    const auto lines =
+        RunLines(Input("SETVAR PROJECTNAME \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x98\x80\nPROJECTNAME\n"
+                       "SETVAR PROJECTNAME bad\xff\xfe\nPROJECTNAME\n"));
+    ASSERT_EQ(lines.size(), 3u + 1); // and the module's unload
+    EXPECT_EQ(lines[0], "PROJECTNAME = \"\xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x98\x80\"");
+    EXPECT_EQ(lines[1], "PROJECTNAME = \"bad\xef\xbf\xbd\xef\xbf\xbd\"");
+}
+
+TEST(CommandLine, RefusedValuesGiveTheHostsReason) {
+    const auto lines = RunLines(Input("SETVAR DWGNAME x\nSETVAR SPLINESEGS 0\nSETVAR LUNITS 6\n"
+                                      "(setvar \"LUNITS\" \"4\")\n"));
+    EXPECT_EQ(lines,
+              (Lines{"DWGNAME cannot be set: it is read-only.", "SPLINESEGS cannot be set to zero.",
+                     "LUNITS cannot be set: the value is out of range.",
+                     "LUNITS cannot be set: the value is of the wrong type.", "hello: unload"}));
+}
+
+TEST(Arguments, WrongArgumentsEndTheHostAtOnce) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--bogus"}, "Unknown option --bogus."},
+        {{"--profile"}, "Option --profile needs a value."},
+        {{"--codepage", "abc"}, "Code page abc is not a number."},
+        {{"a.dwg", "b.dwg"}, "Only one drawing can be opened: b.dwg is one too many."},
+    };
+    for (const auto& c : cases) {
+        ZornRun run;
+        run.args = c.args;
+        const auto result = RunZorn(run);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        const auto errors = korvel::test::Lines(result.err);
+        ASSERT_EQ(errors.size(), 2u) << result.err;
+        EXPECT_EQ(errors[0], c.message);
+        EXPECT_EQ(errors[1].rfind("Usage: zorn ", 0), 0u);
+    }
+}
+
+TEST(Arguments, HelpShowsTheUsage) {
+    ZornRun run;
+    run.args = {"--help"};
+    const auto result = RunZorn(run);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out.rfind("Usage: zorn [DRAWING] [--headless]", 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// Korvel as the host loads it by default.
+#include "e2e_support.h"
+#include "korvel_test/temp_folder.h"
+
+namespace {
+
+using korvel::test::BinFolder;
+using korvel::test::TempFolder;
+using korvel::test::ZornRun;
+using Lines = std::vector<std::string>;
+
+const std::string kCatalogueMissing =
+    "The variable catalogue korvel.dat is not on the support path.";
+
+class KorvelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(BinFolder() / "korvel.so")) {
+            GTEST_SKIP() << "korvel.so is not built";
+        }
+    }
+};
+
+// The host's program folder without the resource library: the program itself is copied, so
+// that its own folder is this one; the libraries and the module are links.
+void MakeBinWithoutResources(const TempFolder& bin) {
+    for (const auto& entry : std::filesystem::directory_iterator(BinFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "zorn") {
+            std::filesystem::copy_file(entry.path(), bin / name);
+        } else if (name.ends_with(".so") && name != "IxTreskoRes.so") {
+            std::filesystem::create_symlink(entry.path(), bin / name);
+        }
+    }
+}
+
+TEST_F(KorvelTest, WithoutTheCatalogueTheCommandSaysSo) {
+    TempFolder empty;
+    ZornRun run;
+    run.args = {"--support-path", empty.path().string()};
+    run.input = "KORVEL\nkorvel\n_KORVEL\nQUIT\n";
+    EXPECT_EQ(RunLines(run), (Lines{kCatalogueMissing, kCatalogueMissing, kCatalogueMissing}));
+}
+
+TEST_F(KorvelTest, IsLoadedByDefaultAndCanBeUnloaded) {
+    TempFolder empty;
+    ZornRun run;
+    run.args = {"--support-path", empty.path().string()};
+    run.input = "MODULES\nUNLOAD korvel\nKORVEL\nMODULES\n";
+    EXPECT_EQ(RunLines(run),
+              (Lines{"Loaded modules:", "  korvel  " + (BinFolder() / "korvel.so").string(),
+                     "Module korvel unloaded.", Unknown("KORVEL"), "No modules are loaded."}));
+}
+
+TEST_F(KorvelTest, WithoutItsResourceLibraryItFailsToLoad) {
+    TempFolder bin;
+    MakeBinWithoutResources(bin);
+    // A resource library in the current folder must not stand in for the missing one.
+    TempFolder current;
+    std::filesystem::copy_file(BinFolder() / "IxTreskoRes.so", current / "IxTreskoRes.so");
+    for (const bool planted : {false, true}) {
+        korvel::test::ProcessRun run;
+        run.program = bin / "zorn";
+        run.args = {"--headless", "--profile", (current / "profile").string()};
+        run.input = "KORVEL\nMODULES\n";
+        run.workingFolder = planted ? current.path() : bin.path();
+        const auto result = korvel::test::RunProcess(run);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(korvel::test::Lines(result.out),
+                  (Lines{"Module korvel failed to start (result 3) and was unloaded.",
+                         Unknown("KORVEL"), "No modules are loaded."}))
+            << (planted ? "planted" : "plain");
+    }
+}
+
+} // namespace

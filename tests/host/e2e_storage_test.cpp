@@ -1,0 +1,121 @@
+#include "e2e_support.h"
+#include "korvel_test/temp_folder.h"
+
+namespace {
+
+using korvel::test::TempFolder;
+using korvel::test::ZornRun;
+using Lines = std::vector<std::string>;
+
+// Runs the host in `folder` with the test module instead of Korvel; the module's own line is
+// left out.
+Lines RunIn(const TempFolder& folder, std::vector<std::string> args, const std::string& input) {
+    ZornRun run;
+    run.args = std::move(args);
+    run.args.insert(run.args.end(),
+                    {"--load", TestModule("hello"), "--profile", (folder / "profile").string()});
+    run.workingFolder = folder.path();
+    run.input = input;
+    Lines lines = RunLines(run);
+    std::erase(lines, "hello: unload");
+    return lines;
+}
+
+std::string Folder(const TempFolder& temp) {
+    return temp.path().string() + "/";
+}
+
+TEST(Drawings, SavedVariablesComeBackWithTheDrawing) {
+    TempFolder temp;
+    const std::string plan = (temp / "plan.dwg").string();
+    EXPECT_EQ(
+        RunIn(temp, {"plan.dwg"}, "SETVAR LUNITS 4\nSETVAR LUPREC 6\nSAVE\nQUIT\n"),
+        (Lines{"Drawing " + plan + " does not exist yet: a new drawing of that name is started.",
+               "Drawing saved as " + plan + "."}));
+    EXPECT_EQ(temp.Read("plan.dwg").rfind("ZORN DRAWING 1\n", 0), 0u);
+    EXPECT_EQ(RunIn(temp, {plan}, "LUNITS\nLUPREC\nDWGNAME\nDWGPREFIX\n"),
+              (Lines{"LUNITS = 4", "LUPREC = 6", "DWGNAME = \"plan.dwg\"",
+                     "DWGPREFIX = \"" + Folder(temp) + "\""}));
+}
+
+TEST(Drawings, WithoutADrawingTheHostStartsDrawing1) {
+    TempFolder temp;
+    EXPECT_EQ(RunIn(temp, {}, "DWGNAME\nDWGPREFIX\nSAVE\n"),
+              (Lines{"DWGNAME = \"Drawing1.dwg\"", "DWGPREFIX = \"" + Folder(temp) + "\"",
+                     "Drawing saved as " + Folder(temp) + "Drawing1.dwg."}));
+}
+
+TEST(Drawings, SaveUnderANewNameRenamesTheDrawing) {
+    TempFolder temp;
+    std::filesystem::create_directory(temp / "sub");
+    EXPECT_EQ(RunIn(temp, {}, "SETVAR LUNITS 3\nSAVE \"sub/my plan\"\nDWGNAME\nDWGPREFIX\n"),
+              (Lines{"Drawing saved as " + Folder(temp) + "sub/my plan.dwg.",
+                     "DWGNAME = \"my plan.dwg\"", "DWGPREFIX = \"" + Folder(temp) + "sub/\""}));
+    EXPECT_EQ(RunIn(temp, {}, "OPEN sub/my plan.dwg\nLUNITS\nDWGNAME\n"),
+              (Lines{"Drawing " + Folder(temp) + "sub/my plan.dwg opened.", "LUNITS = 3",
+                     "DWGNAME = \"my plan.dwg\""}));
+}
+
+TEST(Drawings, UnsavedChangesAreMentionedAtTheEnd) {
+    TempFolder temp;
+    EXPECT_EQ(RunIn(temp, {}, "SETVAR LUNITS 3\n"),
+              (Lines{"Changes to Drawing1.dwg were not saved."}));
+    EXPECT_EQ(RunIn(temp, {}, "SETVAR LUNITS 2\n"), Lines{});
+}
+
+TEST(Drawings, ADrawingThatCannotBeReadLeavesTheOpenOne) {
+    TempFolder temp;
+    temp.Write("broken.dwg", "ZORN DRAWING 99\nLUNITS=4\n");
+    std::filesystem::create_directory(temp / "folder.dwg");
+    EXPECT_EQ(
+        RunIn(temp, {},
+              "SETVAR LUNITS 5\nOPEN broken.dwg\nOPEN missing.dwg\n"
+              "OPEN folder.dwg\nLUNITS\nDWGNAME\n"),
+        (Lines{Folder(temp) + "broken.dwg is not a drawing.",
+               "Drawing " + Folder(temp) + "missing.dwg not found.",
+               "Cannot open drawing " + Folder(temp) + "folder.dwg: it is a folder.", "LUNITS = 5",
+               "DWGNAME = \"Drawing1.dwg\"", "Changes to Drawing1.dwg were not saved."}));
+}
+
+TEST(Drawings, ABrokenDrawingAtStartIsNeverOverwritten) {
+    TempFolder temp;
+    const std::string broken = "\x7f"
+                               "ELF garbage\n";
+    temp.Write("broken.dwg", broken);
+    EXPECT_EQ(RunIn(temp, {"broken.dwg"}, "DWGNAME\nSAVE\n"),
+              (Lines{Folder(temp) + "broken.dwg is not a drawing.",
+                     "Starting with a new drawing, " + Folder(temp) + "Drawing1.dwg.",
+                     "DWGNAME = \"Drawing1.dwg\"",
+                     "Drawing saved as " + Folder(temp) + "Drawing1.dwg."}));
+    EXPECT_EQ(temp.Read("broken.dwg"), broken);
+}
+
+TEST(Drawings, ReadableEntriesOfADamagedDrawingAreKept) {
+    TempFolder temp;
+    temp.Write("damaged.dwg", "ZORN DRAWING 1\n[Variables]\nLUNITS=4\nLUPREC=99\nnonsense\n"
+                              "FUTUREVAR=1\n");
+    EXPECT_EQ(
+        RunIn(temp, {"damaged.dwg"}, "LUNITS\nLUPREC\nSAVE\n"),
+        (Lines{Folder(temp) + "damaged.dwg: 2 entries could not be read and were left out "
+                              "(first at line 4).",
+               "LUNITS = 4", "LUPREC = 4", "Drawing saved as " + Folder(temp) + "damaged.dwg."}));
+    EXPECT_NE(temp.Read("damaged.dwg").find("\nFUTUREVAR=1\n"), std::string::npos)
+        << "entries of variables this host does not know are written back";
+}
+
+TEST(Profile, RegistryVariablesOutliveTheRun) {
+    TempFolder temp;
+    EXPECT_EQ(RunIn(temp, {}, "SETVAR DRAGMODE 1\nQUIT\n"), Lines{});
+    EXPECT_EQ(RunIn(temp, {}, "DRAGMODE\nLUNITS\n"), (Lines{"DRAGMODE = 1", "LUNITS = 2"}));
+}
+
+TEST(Profile, ABrokenProfileGivesTheDefaults) {
+    TempFolder temp;
+    temp.Write("profile", "ZORN PROFILE 1\n[Variables]\nDRAGMODE=7\n");
+    EXPECT_EQ(RunIn(temp, {}, "DRAGMODE\n"),
+              (Lines{(temp / "profile").string() +
+                         ": 1 entries could not be read and were left out (first at line 3).",
+                     "DRAGMODE = 2"}));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "arguments.h"
+
+#include "win/utf8.h"
+#include "zorn/host_text.h"
+#include "zorn/host_text_ids.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace zorn::app {
+namespace {
+
+std::vector<std::filesystem::path> SplitFolders(std::string_view list) {
+    std::vector<std::filesystem::path> folders;
+    while (true) {
+        const std::size_t colon = list.find(':');
+        if (const auto folder = list.substr(0, colon); !folder.empty()) {
+            folders.emplace_back(folder);
+        }
+        if (colon == std::string_view::npos) {
+            return folders;
+        }
+        list.remove_prefix(colon + 1);
+    }
+}
+
+std::optional<unsigned> ParseNumber(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Applies option `name` with `value`; the reason when it is wrong.
+std::optional<std::wstring> Apply(Options& options, std::string_view name,
+                                  const std::string& value) {
+    if (name == "--support-path") {
+        options.supportPath = SplitFolders(value);
+    } else if (name == "--profile") {
+        options.profile = std::filesystem::path(value);
+    } else if (name == "--load") {
+        options.modules.push_back(platform::Utf8ToWide(value));
+    } else if (name == "--codepage") {
+        options.codePage = ParseNumber(value);
+        if (!options.codePage) {
+            return FormatHostText(text::kBadCodePage, platform::Utf8ToWide(value));
+        }
+    }
+    return std::nullopt;
+}
+
+bool TakesValue(std::string_view name) {
+    return name == "--support-path" || name == "--profile" || name == "--load" ||
+           name == "--codepage";
+}
+
+} // namespace
+
+ParsedArguments ParseArguments(std::span<const std::string> arguments) {
+    Options options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto fail = [](unsigned id, const std::string& what) {
+            return ParsedArguments{std::nullopt, FormatHostText(id, platform::Utf8ToWide(what))};
+        };
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            if (options.drawing) {
+                return fail(text::kTwoDrawings, argument);
+            }
+            options.drawing = std::filesystem::path(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else {
+            const std::size_t equals = argument.find('=');
+            const std::string name = argument.substr(0, equals);
+            if (!TakesValue(name)) {
+                return fail(text::kUnknownOption, argument);
+            }
+            std::string value;
+            if (equals != std::string::npos) {
+                value = argument.substr(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                return fail(text::kOptionNeedsValue, name);
+            }
+            if (auto error = Apply(options, name, value)) {
+                return {std::nullopt, *error};
+            }
+        }
+    }
+    return {options, {}};
+}
+
+} // namespace zorn::app

@@ -1,0 +1,191 @@
+#include "zorn/drawing.h"
+
+#include "atomic_file.h"
+#include "keyed_text.h"
+#include "path_text.h"
+#include "zorn/host_text.h"
+#include "zorn/host_text_ids.h"
+#include "zorn/sysvars.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace zorn {
+namespace {
+
+constexpr std::string_view kHeader = "ZORN DRAWING 1";
+constexpr std::wstring_view kVariables = L"Variables";
+constexpr std::size_t kSizeLimit = 64u << 20;
+
+bool IsDrawingVariable(const std::wstring& name) {
+    const auto storage = SysVars::Instance().StorageOf(name.c_str());
+    return storage == Storage::Drawing || storage == Storage::Viewport;
+}
+
+struct DrawingState {
+    std::filesystem::path path;
+    // What the file held that this host does not know: written back unchanged.
+    KeyedText unknown;
+    // The file's text as last opened or saved.
+    std::string savedText;
+};
+
+DrawingState& State() {
+    static DrawingState state;
+    return state;
+}
+
+std::string Serialize() {
+    KeyedText text = State().unknown;
+    KeyedSection& variables = text.Section(kVariables);
+    for (const Storage storage : {Storage::Drawing, Storage::Viewport}) {
+        for (auto& [name, value] : SysVars::Instance().ToText(storage)) {
+            variables.Add(std::move(name), std::move(value));
+        }
+    }
+    return WriteKeyedText(text, kHeader);
+}
+
+void SetHostString(const wchar_t* name, const std::wstring& value) {
+    ResultBuffer buffer;
+    buffer.type = IX_RTSTR;
+    buffer.text = const_cast<wchar_t*>(value.c_str());
+    SysVars::Instance().SetByHost(name, buffer);
+}
+
+// Makes `path` the drawing's name, with DWGNAME and DWGPREFIX following it.
+void Rename(const std::filesystem::path& path) {
+    State().path = path;
+    SetHostString(L"DWGNAME", FromPath(path.filename()));
+    SetHostString(L"DWGPREFIX", FromPath(path.parent_path() / ""));
+}
+
+void ResetVariables() {
+    SysVars::Instance().ResetToDefaults(Storage::Drawing);
+    SysVars::Instance().ResetToDefaults(Storage::Viewport);
+}
+
+// Applies a drawing's text; entries of unknown variables are kept for the next save, and
+// entries that the host refuses are counted with the unreadable lines.
+void Apply(const KeyedText& text, const std::filesystem::path& path, int badLines,
+           int firstBadLine) {
+    ResetVariables();
+    State().unknown = {};
+    for (const KeyedSection& section : text.sections) {
+        for (const KeyedEntry& entry : section.entries) {
+            if (section.name != kVariables || !SysVars::Instance().Exists(entry.key.c_str())) {
+                State().unknown.Section(section.name).entries.push_back(entry);
+            } else if (!IsDrawingVariable(entry.key) ||
+                       !SysVars::Instance().FromText(entry.key, entry.value)) {
+                firstBadLine = badLines++ == 0 ? entry.line : std::min(firstBadLine, entry.line);
+            }
+        }
+    }
+    if (badLines > 0) {
+        PrintHostText(text::kLinesIgnored, FromPath(path), badLines, firstBadLine);
+    }
+}
+
+std::filesystem::path Absolute(const std::filesystem::path& path) {
+    std::error_code error;
+    auto absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal();
+}
+
+void StartNewDrawing(const std::filesystem::path& path) {
+    ResetVariables();
+    State().unknown = {};
+    Rename(path);
+    State().savedText = Serialize();
+}
+
+enum class ReadOutcome { Opened, Missing, Failed };
+
+ReadOutcome Read(const std::filesystem::path& path) {
+    const FileRead file = ReadSmallFile(path, kSizeLimit);
+    if (file.missing) {
+        return ReadOutcome::Missing;
+    }
+    if (!file.bytes) {
+        PrintHostText(text::kDrawingCannotOpen, FromPath(path), file.reason);
+        return ReadOutcome::Failed;
+    }
+    const KeyedReadResult read = ReadKeyedText(*file.bytes, kHeader);
+    if (!read.text) {
+        PrintHostText(text::kNotADrawing, FromPath(path));
+        return ReadOutcome::Failed;
+    }
+    Apply(*read.text, path, read.badLines, read.firstBadLine);
+    Rename(path);
+    State().savedText = Serialize();
+    return ReadOutcome::Opened;
+}
+
+} // namespace
+
+void StartDrawing(const std::optional<std::filesystem::path>& file) {
+    const std::filesystem::path fallback = Absolute("Drawing1.dwg");
+    if (!file) {
+        StartNewDrawing(fallback);
+        return;
+    }
+    const std::filesystem::path path = Absolute(*file);
+    switch (Read(path)) {
+    case ReadOutcome::Opened:
+        return;
+    case ReadOutcome::Missing:
+        PrintHostText(text::kNewDrawingNamed, FromPath(path));
+        StartNewDrawing(path);
+        return;
+    case ReadOutcome::Failed:
+        // The file is not overwritten by a later SAVE: the new drawing has a name of its own.
+        PrintHostText(text::kNewDrawingInstead, FromPath(fallback));
+        StartNewDrawing(fallback);
+        return;
+    }
+}
+
+bool OpenDrawing(const std::filesystem::path& file) {
+    const std::filesystem::path path = Absolute(file);
+    switch (Read(path)) {
+    case ReadOutcome::Opened:
+        PrintHostText(text::kDrawingOpened, FromPath(path));
+        return true;
+    case ReadOutcome::Missing:
+        PrintHostText(text::kDrawingNotFound, FromPath(path));
+        return false;
+    case ReadOutcome::Failed:
+        break;
+    }
+    return false;
+}
+
+bool SaveDrawing(const std::optional<std::filesystem::path>& file) {
+    std::filesystem::path path = file ? Absolute(*file) : State().path;
+    if (!path.has_extension()) {
+        path += ".dwg";
+    }
+    const std::string text = Serialize();
+    if (const auto failure = WriteFileAtomically(path, text, false)) {
+        PrintHostText(text::kDrawingCannotSave, FromPath(path), *failure);
+        return false;
+    }
+    Rename(path);
+    State().savedText = Serialize();
+    PrintHostText(text::kDrawingSaved, FromPath(path));
+    return true;
+}
+
+std::filesystem::path CurrentDrawingPath() {
+    return State().path;
+}
+
+std::filesystem::path CurrentDrawingFolder() {
+    return State().path.parent_path();
+}
+
+bool DrawingHasUnsavedChanges() {
+    return Serialize() != State().savedText;
+}
+
+} // namespace zorn

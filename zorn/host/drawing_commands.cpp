@@ -1,0 +1,31 @@
+#include "drawing_commands.h"
+
+#include "command_words.h"
+#include "path_text.h"
+#include "zorn/drawing.h"
+#include "zorn/host_text.h"
+#include "zorn/host_text_ids.h"
+
+namespace zorn {
+
+void RunOpen(const std::wstring& arguments) {
+    const auto file = ReadArgument(arguments);
+    if (!file) {
+        return;
+    }
+    if (file->empty()) {
+        PrintHostText(text::kOpenUsage);
+        return;
+    }
+    OpenDrawing(ToPath(*file));
+}
+
+void RunSave(const std::wstring& arguments) {
+    const auto file = ReadArgument(arguments);
+    if (!file) {
+        return;
+    }
+    SaveDrawing(file->empty() ? std::nullopt : std::optional(ToPath(*file)));
+}
+
+} // namespace zorn

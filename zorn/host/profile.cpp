@@ -1,0 +1,157 @@
+#include "zorn/profile.h"
+
+#include "atomic_file.h"
+#include "path_text.h"
+#include "profile_store.h"
+#include "zorn/host_text.h"
+#include "zorn/host_text_ids.h"
+#include "zorn/sysvars.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+
+namespace zorn {
+namespace {
+
+constexpr std::string_view kHeader = "ZORN PROFILE 1";
+constexpr std::wstring_view kVariables = L"Variables";
+constexpr std::wstring_view kDialogPrefix = L"Dialog ";
+constexpr std::size_t kSizeLimit = 16u << 20;
+
+std::wstring DialogSection(std::wstring_view dialog) {
+    return std::wstring(kDialogPrefix) + std::wstring(dialog);
+}
+
+std::filesystem::path Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+// Renames a file that is no profile, so that saving does not overwrite it.
+void SetAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = path;
+    aside += ".broken";
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        PrintHostText(text::kNotAProfile, FromPath(path));
+    } else {
+        PrintHostText(text::kProfileSetAside, FromPath(path), FromPath(aside));
+    }
+}
+
+} // namespace
+
+ProfileStore& ProfileStore::Instance() {
+    static ProfileStore store;
+    return store;
+}
+
+void ProfileStore::Load(const std::filesystem::path& file) {
+    path_ = file;
+    kept_ = {};
+    if (path_.empty()) {
+        PrintHostText(text::kNoProfile);
+    } else if (const FileRead read = ReadSmallFile(path_, kSizeLimit); read.bytes) {
+        const KeyedReadResult parsed = ReadKeyedText(*read.bytes, kHeader);
+        if (parsed.text) {
+            Apply(*parsed.text, parsed.badLines, parsed.firstBadLine);
+        } else {
+            SetAside(path_);
+        }
+    } else if (!read.missing) {
+        PrintHostText(text::kProfileCannotRead, FromPath(path_), read.reason);
+    }
+    lastWritten_ = Serialize();
+    lastFailed_.clear();
+}
+
+void ProfileStore::Apply(const KeyedText& text, int badLines, int firstBadLine) {
+    SysVars& vars = SysVars::Instance();
+    for (const KeyedSection& section : text.sections) {
+        for (const KeyedEntry& entry : section.entries) {
+            if (section.name != kVariables || !vars.Exists(entry.key.c_str())) {
+                kept_.Section(section.name).entries.push_back(entry);
+            } else if (vars.StorageOf(entry.key.c_str()) != Storage::Registry ||
+                       !vars.FromText(entry.key, entry.value)) {
+                firstBadLine = badLines++ == 0 ? entry.line : std::min(firstBadLine, entry.line);
+            }
+        }
+    }
+    if (badLines > 0) {
+        PrintHostText(text::kLinesIgnored, FromPath(path_), badLines, firstBadLine);
+    }
+}
+
+std::string ProfileStore::Serialize() const {
+    KeyedText text = kept_;
+    KeyedSection& variables = text.Section(kVariables);
+    for (auto& [name, value] : SysVars::Instance().ToText(Storage::Registry)) {
+        variables.Add(std::move(name), std::move(value));
+    }
+    return WriteKeyedText(text, kHeader);
+}
+
+bool ProfileStore::Save(bool reportAgain) {
+    if (path_.empty()) {
+        return false;
+    }
+    const std::string text = Serialize();
+    if (text == lastWritten_) {
+        return true;
+    }
+    const auto failure = WriteFileAtomically(path_, text, true);
+    if (!failure) {
+        lastWritten_ = text;
+        lastFailed_.clear();
+        return true;
+    }
+    if (reportAgain || text != lastFailed_) {
+        PrintHostText(text::kProfileCannotWrite, FromPath(path_), *failure);
+    }
+    lastFailed_ = text;
+    return false;
+}
+
+const std::wstring* ProfileStore::DialogValue(std::wstring_view dialog,
+                                              std::wstring_view key) const {
+    const KeyedSection* section = kept_.Find(DialogSection(dialog));
+    if (section == nullptr) {
+        return nullptr;
+    }
+    // The last entry wins, as when the file is read from top to bottom.
+    const auto found = std::find_if(section->entries.rbegin(), section->entries.rend(),
+                                    [&](const KeyedEntry& e) { return e.key == key; });
+    return found == section->entries.rend() ? nullptr : &found->value;
+}
+
+void ProfileStore::SetDialogValue(std::wstring_view dialog, std::wstring_view key,
+                                  std::wstring value) {
+    KeyedSection& section = kept_.Section(DialogSection(dialog));
+    std::erase_if(section.entries, [&](const KeyedEntry& e) { return e.key == key; });
+    section.Add(std::wstring(key), std::move(value));
+}
+
+std::filesystem::path DefaultProfilePath() {
+    if (auto explicitPath = Environment("ZORN_PROFILE"); !explicitPath.empty()) {
+        return explicitPath;
+    }
+    if (auto config = Environment("XDG_CONFIG_HOME"); config.is_absolute()) {
+        return config / "zorn" / "profile";
+    }
+    if (auto home = Environment("HOME"); !home.empty()) {
+        return home / ".config" / "zorn" / "profile";
+    }
+    return {};
+}
+
+void UseProfile(const std::filesystem::path& file) {
+    ProfileStore::Instance().Load(file);
+}
+
+bool SaveProfile(bool reportAgain) {
+    return ProfileStore::Instance().Save(reportAgain);
+}
+
+} // namespace zorn

@@ -1,0 +1,131 @@
+#include "text_escape.h"
+
+namespace zorn {
+namespace {
+
+bool IsPrintableAscii(char32_t c) {
+    return c >= 0x20 && c < 0x7F;
+}
+
+bool IsStructural(char32_t c) {
+    return c == U'=' || c == U'[' || c == U']' || c == U'#';
+}
+
+void AppendUnitEscape(std::string& out, char32_t unit) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += kHex[(unit >> shift) & 0xF];
+    }
+}
+
+// An element beyond 16 bits breaks the code-unit rule; it is written as the pair it stands
+// for, so that it reads back in the proper form.
+void AppendCharacterEscape(std::string& out, char32_t c) {
+    if (c <= 0xFFFF) {
+        AppendUnitEscape(out, c);
+    } else if (c <= 0x10FFFF) {
+        AppendUnitEscape(out, 0xD800 + ((c - 0x10000) >> 10));
+        AppendUnitEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        AppendUnitEscape(out, 0xFFFD);
+    }
+}
+
+std::optional<char32_t> HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<char32_t>(c - '0');
+    }
+    if (c >= 'a' && c <= 'f') {
+        return static_cast<char32_t>(c - 'a' + 10);
+    }
+    if (c >= 'A' && c <= 'F') {
+        return static_cast<char32_t>(c - 'A' + 10);
+    }
+    return std::nullopt;
+}
+
+std::optional<wchar_t> ReadUnit(std::string_view digits) {
+    if (digits.size() < 4) {
+        return std::nullopt;
+    }
+    char32_t unit = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto value = HexValue(digits[i]);
+        if (!value) {
+            return std::nullopt;
+        }
+        unit = unit << 4 | *value;
+    }
+    return static_cast<wchar_t>(unit);
+}
+
+} // namespace
+
+std::string EscapeText(std::wstring_view text, bool structural) {
+    std::string out;
+    out.reserve(text.size());
+    for (const wchar_t element : text) {
+        const auto c = static_cast<char32_t>(element);
+        if (c == U'\\') {
+            out += "\\\\";
+        } else if (c == U'\n') {
+            out += "\\n";
+        } else if (c == U'\r') {
+            out += "\\r";
+        } else if (c == U'\t') {
+            out += "\\t";
+        } else if (!IsPrintableAscii(c) || (structural && IsStructural(c))) {
+            AppendCharacterEscape(out, c);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::optional<std::wstring> UnescapeText(std::string_view text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!IsPrintableAscii(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+        if (c != '\\') {
+            out += static_cast<wchar_t>(c);
+            continue;
+        }
+        if (++i >= text.size()) {
+            return std::nullopt;
+        }
+        switch (text[i]) {
+        case '\\':
+            out += L'\\';
+            break;
+        case 'n':
+            out += L'\n';
+            break;
+        case 'r':
+            out += L'\r';
+            break;
+        case 't':
+            out += L'\t';
+            break;
+        case 'u': {
+            const auto unit = ReadUnit(text.substr(i + 1));
+            if (!unit) {
+                return std::nullopt;
+            }
+            out += *unit;
+            i += 4;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+} // namespace zorn
