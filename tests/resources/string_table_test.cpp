@@ -145,6 +145,10 @@ struct FilterCase {
     std::vector<std::wstring> patterns;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* out) {
+    *out << "text " << c.id;
+}
+
 class FileFilters : public ResourceLibrary, public ::testing::WithParamInterface<FilterCase> {};
 
 // Pairs of a description and a pattern, each followed by "|", and a final "|".

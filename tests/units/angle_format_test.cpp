@@ -20,6 +20,10 @@ struct AngleCase {
     const wchar_t* expected;
 };
 
+void PrintTo(const AngleCase& c, std::ostream* out) {
+    *out << c.radians << " mode " << c.mode << " precision " << c.precision;
+}
+
 std::wstring AngToS(double radians, int mode, int precision) {
     wchar_t buffer[256];
     EXPECT_EQ(ixdbAngToS(radians, mode, precision, buffer, 256), IX_RTNORM);
@@ -77,6 +81,10 @@ struct BaseCase {
     double radians;
     const wchar_t* expected;
 };
+
+void PrintTo(const BaseCase& c, std::ostream* out) {
+    *out << c.radians << " base " << c.base << (c.clockwise ? " clockwise" : "");
+}
 
 class AngleBaseAndDirection : public HostVariables,
                               public ::testing::WithParamInterface<BaseCase> {};

@@ -32,6 +32,10 @@ struct BufferCase {
     const wchar_t* expected;
 };
 
+void PrintTo(const BufferCase& c, std::ostream* out) {
+    *out << c.value << " mode " << c.mode << " in " << c.chars;
+}
+
 class FormatBuffer : public ::testing::TestWithParam<BufferCase> {};
 
 TEST_P(FormatBuffer, NeverWritesPastTheGivenSizeAndAlwaysTerminates) {

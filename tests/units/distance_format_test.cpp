@@ -16,6 +16,10 @@ struct FormatCase {
     const wchar_t* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.value << " mode " << c.mode << " precision " << c.precision;
+}
+
 std::wstring RToS(double value, int mode, int precision) {
     wchar_t buffer[256];
     EXPECT_EQ(ixdbRToS(value, mode, precision, buffer, 256), IX_RTNORM);

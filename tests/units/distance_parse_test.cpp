@@ -13,6 +13,10 @@ struct ParseCase {
     std::optional<double> expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << testing::PrintToString(std::wstring(c.text));
+}
+
 class DistanceParse : public ::testing::TestWithParam<ParseCase> {};
 
 // Every form is read in every mode, so each case runs in all five.

@@ -30,6 +30,10 @@ struct LongCase {
     bool expected;
 };
 
+void PrintTo(const LongCase& c, std::ostream* out) {
+    *out << c.text.size() << " characters, pattern of " << c.pattern.size();
+}
+
 class WildcardLongPattern : public ::testing::TestWithParam<LongCase> {};
 
 // Patterns of more than 64 places, so that the ways through them cross word boundaries.

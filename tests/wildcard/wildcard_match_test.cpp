@@ -11,7 +11,7 @@ struct MatchCase {
 };
 
 void PrintTo(const MatchCase& c, std::ostream* out) {
-    *out << "text \"" << testing::PrintToString(std::wstring(c.text)) << "\" pattern "
+    *out << testing::PrintToString(std::wstring(c.text)) << " "
          << testing::PrintToString(std::wstring(c.pattern));
 }
 
@@ -111,6 +111,11 @@ struct CaseBlindCase {
     const wchar_t* text;
     const wchar_t* pattern;
 };
+
+void PrintTo(const CaseBlindCase& c, std::ostream* out) {
+    *out << testing::PrintToString(std::wstring(c.text)) << " "
+         << testing::PrintToString(std::wstring(c.pattern));
+}
 
 class WildcardIgnoreCase : public ::testing::TestWithParam<CaseBlindCase> {};
 
