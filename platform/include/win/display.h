@@ -35,6 +35,8 @@ enum CellAttr : std::uint8_t {
     kAttrDim = 8
 };
 
+// A character of double width takes its cell and the next one: the next cell's content is
+// covered and not shown.
 struct Cell {
     char32_t ch = U' '; // a whole character (a surrogate pair already joined)
     Colour fg = Colour::Default;
@@ -54,7 +56,9 @@ public:
     // Out-of-range positions are ignored, so callers may draw clipped shapes freely.
     void Put(int x, int y, const Cell& cell);
     const Cell& At(int x, int y) const;
-    bool RowChanged(int y) const { return dirty_[static_cast<std::size_t>(y)]; }
+    bool RowChanged(int y) const {
+        return y >= 0 && y < height_ && dirty_[static_cast<std::size_t>(y)];
+    }
     void MarkAllChanged();
     void MarkPresented();
     // The text of one row, for tests and the headless display.

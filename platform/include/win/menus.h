@@ -1,0 +1,47 @@
+// Menus: made from a resource library's menu templates or built in code, and shown as
+// pop-ups.
+//
+// TrackPopupMenu is modal: it returns when the user chooses an item (Enter, a click on
+// it, or the automation's `menu` line) or dismisses the menu (Escape, a click outside it).
+// A chosen command is posted to the owner as WM_COMMAND with MAKEWPARAM(id, 0) and 0, so
+// it arrives after TrackPopupMenu has returned; with TPM_RETURNCMD it is the result instead
+// and nothing is posted.
+#pragma once
+
+#include "win/styles.h"
+#include "win/types.h"
+
+#define MF_BYCOMMAND 0x00000000L
+#define MF_BYPOSITION 0x00000400L
+#define MF_ENABLED 0x00000000L
+
+#define TPM_LEFTBUTTON 0x0000L
+#define TPM_RIGHTBUTTON 0x0002L
+#define TPM_LEFTALIGN 0x0000L
+#define TPM_CENTERALIGN 0x0004L
+#define TPM_RIGHTALIGN 0x0008L
+#define TPM_TOPALIGN 0x0000L
+#define TPM_VCENTERALIGN 0x0010L
+#define TPM_BOTTOMALIGN 0x0020L
+#define TPM_NONOTIFY 0x0080L
+#define TPM_RETURNCMD 0x0100L
+
+HMENU LoadMenuW(HINSTANCE instance, LPCWSTR name);
+HMENU CreatePopupMenu();
+HMENU CreateMenu();
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCWSTR text);
+// Destroys the menu and its sub-menus; their handles are invalid afterwards.
+BOOL DestroyMenu(HMENU menu);
+BOOL IsMenu(HMENU menu);
+// The sub-menu at `position`, owned by the menu; null when that item is not a pop-up.
+HMENU GetSubMenu(HMENU menu, int position);
+int GetMenuItemCount(HMENU menu);
+UINT GetMenuItemID(HMENU menu, int position);
+int GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int maxCount, UINT flags);
+// Gives the previous state (MF_ENABLED, MF_GRAYED or MF_DISABLED) or -1.
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                    const RECT* excludeRect);
+
+#define LoadMenu LoadMenuW
+#define AppendMenu AppendMenuW

@@ -1,0 +1,291 @@
+#include "controls/edit_state.h"
+#include "controls/edit_view.h"
+#include "controls/notify.h"
+#include "core/builtin_classes.h"
+#include "core/window_class.h"
+#include "core/window_table.h"
+#include "win/controls.h"
+#include "win/format.h"
+#include "win/window.h"
+
+#include <vector>
+
+using namespace platform::ui;
+
+namespace {
+
+bool IsMultiline(const WindowObject& w) {
+    return (w.style & ES_MULTILINE) != 0;
+}
+
+bool IsReadOnly(const WindowObject& w) {
+    return (w.style & ES_READONLY) != 0;
+}
+
+void Changed(HWND edit, EditState& state) {
+    state.modified = true;
+    NotifyParent(edit, EN_UPDATE);
+    NotifyParent(edit, EN_CHANGE);
+}
+
+void AfterMove(WindowObject& w, EditState& state) {
+    EditView(w, state).ScrollToCaret();
+}
+
+void Insert(HWND edit, WindowObject& w, EditState& state, std::wstring_view text) {
+    if (IsReadOnly(w)) {
+        return;
+    }
+    if (!state.model.Replace(text, state.limit)) {
+        NotifyParent(edit, EN_MAXTEXT);
+        return;
+    }
+    AfterMove(w, state);
+    Changed(edit, state);
+}
+
+LRESULT TypeCharacter(HWND edit, WindowObject& w, EditState& state, wchar_t ch) {
+    if (ch >= 0xD800 && ch < 0xDC00) {
+        state.pendingHigh = ch;
+        return 0;
+    }
+    std::wstring text;
+    if (state.pendingHigh != 0 && ch >= 0xDC00 && ch < 0xE000) {
+        text += state.pendingHigh;
+    }
+    state.pendingHigh = 0;
+    if (ch == 0x08) {
+        if (!IsReadOnly(w) && state.model.DeleteBackward()) {
+            AfterMove(w, state);
+            Changed(edit, state);
+        }
+        return 0;
+    }
+    if (ch == L'\r') {
+        if (IsMultiline(w) && (w.style & ES_WANTRETURN) != 0) {
+            Insert(edit, w, state, L"\r\n");
+        }
+        return 0;
+    }
+    if (ch < 0x20 || ch == 0x7F) {
+        return 0;
+    }
+    text += ch;
+    Insert(edit, w, state, text);
+    return 0;
+}
+
+bool MoveKey(WindowObject& w, EditState& state, WPARAM key, bool shift, bool ctrl) {
+    EditModel& m = state.model;
+    const bool multi = IsMultiline(w);
+    switch (key) {
+    case VK_LEFT:
+        m.MoveLeft(shift);
+        break;
+    case VK_RIGHT:
+        m.MoveRight(shift);
+        break;
+    case VK_HOME:
+        ctrl || !multi ? m.MoveTo(0, shift) : m.MoveHome(shift);
+        break;
+    case VK_END:
+        ctrl || !multi ? m.MoveTo(m.text().size(), shift) : m.MoveEnd(shift);
+        break;
+    case VK_UP:
+        multi ? m.MoveUp(shift) : m.MoveLeft(shift);
+        break;
+    case VK_DOWN:
+        multi ? m.MoveDown(shift) : m.MoveRight(shift);
+        break;
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (!multi) {
+            return false;
+        }
+        for (int i = EditView(w, state).PageLines(); i > 0; --i) {
+            key == VK_PRIOR ? m.MoveUp(shift) : m.MoveDown(shift);
+        }
+        break;
+    default:
+        return false;
+    }
+    AfterMove(w, state);
+    return true;
+}
+
+LRESULT KeyDown(HWND edit, WindowObject& w, EditState& state, WPARAM key, LPARAM lParam) {
+    const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    if (key == VK_DELETE) {
+        if (!IsReadOnly(w) && state.model.DeleteForward()) {
+            AfterMove(w, state);
+            Changed(edit, state);
+        }
+        return 0;
+    }
+    if (MoveKey(w, state, key, shift, ctrl)) {
+        return 0;
+    }
+    return DefWindowProcW(edit, WM_KEYDOWN, key, lParam);
+}
+
+LRESULT SetTabStops(EditState& state, WPARAM count, LPARAM stops) {
+    std::vector<int> units;
+    const int* values = reinterpret_cast<const int*>(stops);
+    for (WPARAM i = 0; values != nullptr && i < count && i < 256; ++i) {
+        units.push_back(values[i]);
+    }
+    state.layout.SetTabStops(units);
+    return TRUE;
+}
+
+LRESULT GetSelection(const EditState& state, WPARAM start, LPARAM end) {
+    const auto s = static_cast<DWORD>(state.model.selectionStart());
+    const auto e = static_cast<DWORD>(state.model.selectionEnd());
+    if (start != 0) {
+        *reinterpret_cast<DWORD*>(start) = s;
+    }
+    if (end != 0) {
+        *reinterpret_cast<DWORD*>(end) = e;
+    }
+    return MAKELONG(s, e);
+}
+
+LRESULT Click(HWND edit, WindowObject& w, EditState& state, WPARAM flags, LPARAM lParam) {
+    SetFocus(edit);
+    if (StateOf<EditState>(edit) != &state) {
+        return 0;
+    }
+    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    state.model.MoveTo(EditView(w, state).IndexAt(p), (flags & MK_SHIFT) != 0);
+    AfterMove(w, state);
+    return 0;
+}
+
+LRESULT Wheel(HWND edit, WindowObject& w, EditState& state, WPARAM wParam, LPARAM lParam) {
+    if (!IsMultiline(w)) {
+        return DefWindowProcW(edit, WM_MOUSEWHEEL, wParam, lParam);
+    }
+    const int lines = -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3;
+    const int last = std::max(0, EditView(w, state).LineCount() - EditView(w, state).PageLines());
+    state.firstLine = std::clamp(state.firstLine + lines, 0, last);
+    return 0;
+}
+
+LRESULT SetText(HWND edit, WindowObject& w, EditState& state, LPARAM lParam) {
+    state.model.SetText(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");
+    state.firstColumn = 0;
+    state.firstLine = 0;
+    state.modified = false;
+    // The platform sends no change notification for a multi-line edit's WM_SETTEXT.
+    if (!IsMultiline(w)) {
+        NotifyParent(edit, EN_UPDATE);
+        NotifyParent(edit, EN_CHANGE);
+    }
+    return TRUE;
+}
+
+LRESULT EditMessage(HWND edit, WindowObject& w, EditState& state, UINT message, WPARAM wParam,
+                    LPARAM lParam) {
+    switch (message) {
+    case EM_GETSEL:
+        return GetSelection(state, wParam, lParam);
+    case EM_SETSEL:
+        state.model.SetSelection(static_cast<int>(wParam), static_cast<int>(lParam));
+        return TRUE;
+    case EM_REPLACESEL:
+        if (state.model.Replace(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"",
+                                std::wstring::npos)) {
+            AfterMove(w, state);
+            Changed(edit, state);
+        }
+        return 0;
+    case EM_SCROLLCARET:
+        AfterMove(w, state);
+        return TRUE;
+    case EM_SETTABSTOPS:
+        return SetTabStops(state, wParam, lParam);
+    case EM_LIMITTEXT:
+        state.limit = wParam == 0 ? 0x7FFFFFFE : wParam;
+        return 0;
+    case EM_GETLIMITTEXT:
+        return static_cast<LRESULT>(state.limit);
+    case EM_SETREADONLY:
+        w.style = wParam ? (w.style | ES_READONLY) : (w.style & ~static_cast<DWORD>(ES_READONLY));
+        return TRUE;
+    case EM_GETLINECOUNT:
+        return EditView(w, state).LineCount();
+    case EM_GETFIRSTVISIBLELINE:
+        return state.firstLine;
+    case EM_GETMODIFY:
+        return state.modified ? TRUE : FALSE;
+    case EM_SETMODIFY:
+        state.modified = wParam != 0;
+        return 0;
+    case EM_LINESCROLL:
+        state.firstColumn = std::max(0, state.firstColumn + static_cast<int>(wParam));
+        state.firstLine = std::clamp(state.firstLine + static_cast<int>(lParam), 0,
+                                     std::max(0, EditView(w, state).LineCount() - 1));
+        return TRUE;
+    default:
+        return DefWindowProcW(edit, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowObject* w = FindWindowObject(edit);
+    EditState* state = StateOf<EditState>(edit);
+    if (w == nullptr || state == nullptr) {
+        return DefWindowProcW(edit, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_CREATE:
+        state->model.SetText(w->text);
+        state->layout.SetExpandTabs(IsMultiline(*w));
+        return 0;
+    case WM_SETTEXT:
+        return SetText(edit, *w, *state, lParam);
+    case WM_GETTEXT:
+        return platform::CopyToBuffer(state->model.text(), reinterpret_cast<LPWSTR>(lParam),
+                                      wParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(state->model.text().size());
+    case WM_GETDLGCODE: {
+        LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+        if (IsMultiline(*w) && (w->style & ES_WANTRETURN) != 0) {
+            code |= DLGC_WANTALLKEYS;
+        }
+        return code;
+    }
+    case WM_SETFOCUS:
+        NotifyParent(edit, EN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        NotifyParent(edit, EN_KILLFOCUS);
+        return 0;
+    case WM_CHAR:
+        return TypeCharacter(edit, *w, *state, static_cast<wchar_t>(wParam));
+    case WM_KEYDOWN:
+        return KeyDown(edit, *w, *state, wParam, lParam);
+    case WM_LBUTTONDOWN:
+        return Click(edit, *w, *state, wParam, lParam);
+    case WM_MOUSEWHEEL:
+        return Wheel(edit, *w, *state, wParam, lParam);
+    case WM_PAINT:
+        EditView(*w, *state).Paint(*reinterpret_cast<Painter*>(wParam), GetFocus() == edit);
+        return 0;
+    default:
+        return EditMessage(edit, *w, *state, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+namespace platform::ui {
+
+void RegisterEditClass() {
+    RegisterWindowClass(
+        WindowClass{WC_EDITW, &EditProc, [] { return std::make_unique<EditState>(); }});
+}
+
+} // namespace platform::ui

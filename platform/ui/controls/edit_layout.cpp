@@ -1,0 +1,66 @@
+#include "controls/edit_layout.h"
+
+#include "text/utf16.h"
+#include "win/painter.h"
+
+namespace platform::ui {
+namespace {
+
+int UnitsToColumns(int units) {
+    return (units + 2) / 4;
+}
+
+} // namespace
+
+void EditLayout::SetTabStops(const std::vector<int>& dialogUnits) {
+    stops_.clear();
+    for (int stop : dialogUnits) {
+        if (stop > 0 && (stops_.empty() || stop > stops_.back())) {
+            stops_.push_back(stop);
+        }
+    }
+    if (stops_.empty()) {
+        stops_.push_back(32);
+    }
+}
+
+int EditLayout::NextTabStop(int column) const {
+    const int units = column * 4;
+    for (int stop : stops_) {
+        if (stop > units && UnitsToColumns(stop) > column) {
+            return UnitsToColumns(stop);
+        }
+    }
+    const int last = stops_.back();
+    const int interval = stops_.size() > 1 ? last - stops_[stops_.size() - 2] : last;
+    int stop = last;
+    while (UnitsToColumns(stop) <= column) {
+        stop += interval;
+    }
+    return UnitsToColumns(stop);
+}
+
+int EditLayout::ColumnOf(std::wstring_view line, std::size_t index) const {
+    int column = 0;
+    for (std::size_t i = 0; i < line.size() && i < index;) {
+        const char32_t ch = DecodeNext(line, i);
+        column = ch == U'\t' && expandTabs_ ? NextTabStop(column) : column + CharWidth(ch);
+    }
+    return column;
+}
+
+std::size_t EditLayout::IndexAt(std::wstring_view line, int column) const {
+    int at = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t start = i;
+        const char32_t ch = DecodeNext(line, i);
+        const int next = ch == U'\t' && expandTabs_ ? NextTabStop(at) : at + CharWidth(ch);
+        if (column < next) {
+            return start;
+        }
+        at = next;
+    }
+    return line.size();
+}
+
+} // namespace platform::ui

@@ -1,0 +1,177 @@
+#include "controls/edit_model.h"
+
+#include "text/utf16.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+namespace {
+
+bool IsBreak(wchar_t c) {
+    return c == L'\r' || c == L'\n';
+}
+
+} // namespace
+
+std::size_t EditModel::Clamp(std::size_t index) const {
+    index = std::min(index, text_.size());
+    // Never between the halves of a pair.
+    if (index > 0 && index < text_.size() && text_[index] >= 0xDC00 && text_[index] < 0xE000 &&
+        text_[index - 1] >= 0xD800 && text_[index - 1] < 0xDC00) {
+        --index;
+    }
+    return index;
+}
+
+void EditModel::SetText(std::wstring text) {
+    text_ = std::move(text);
+    caret_ = 0;
+    anchor_ = 0;
+}
+
+void EditModel::SetSelection(long start, long end) {
+    const auto size = static_cast<long>(text_.size());
+    if (end < 0 || end > size) {
+        end = size;
+    }
+    if (start < 0) {
+        anchor_ = caret_ = Clamp(static_cast<std::size_t>(end));
+        return;
+    }
+    anchor_ = Clamp(static_cast<std::size_t>(std::min(start, size)));
+    caret_ = Clamp(static_cast<std::size_t>(end));
+}
+
+bool EditModel::Replace(std::wstring_view text, std::size_t limit) {
+    const std::size_t start = selectionStart();
+    const std::size_t removed = selectionEnd() - start;
+    const std::size_t kept = text_.size() - removed;
+    std::size_t room = limit > kept ? limit - kept : 0;
+    std::size_t take = std::min(room, text.size());
+    if (take > 0 && take < text.size() && text[take - 1] >= 0xD800 && text[take - 1] < 0xDC00) {
+        --take; // keep a pair whole
+    }
+    if (removed == 0 && take == 0) {
+        return false;
+    }
+    text_.replace(start, removed, text.substr(0, take));
+    caret_ = anchor_ = start + take;
+    return true;
+}
+
+bool EditModel::DeleteBackward() {
+    if (HasSelection()) {
+        return Replace(L"", text_.size());
+    }
+    if (caret_ == 0) {
+        return false;
+    }
+    std::size_t from = PreviousBoundary(text_, caret_);
+    if (from > 0 && text_[from] == L'\n' && text_[from - 1] == L'\r') {
+        --from; // a CR LF line break goes as one
+    }
+    text_.erase(from, caret_ - from);
+    caret_ = anchor_ = from;
+    return true;
+}
+
+bool EditModel::DeleteForward() {
+    if (HasSelection()) {
+        return Replace(L"", text_.size());
+    }
+    if (caret_ >= text_.size()) {
+        return false;
+    }
+    std::size_t to = NextBoundary(text_, caret_);
+    if (text_[caret_] == L'\r' && to < text_.size() && text_[to] == L'\n') {
+        ++to;
+    }
+    text_.erase(caret_, to - caret_);
+    return true;
+}
+
+void EditModel::MoveTo(std::size_t index, bool extend) {
+    caret_ = Clamp(index);
+    if (!extend) {
+        anchor_ = caret_;
+    }
+}
+
+void EditModel::MoveLeft(bool extend) {
+    if (!extend && HasSelection()) {
+        MoveTo(selectionStart(), false);
+        return;
+    }
+    std::size_t to = PreviousBoundary(text_, caret_);
+    if (to > 0 && text_[to] == L'\n' && text_[to - 1] == L'\r') {
+        --to;
+    }
+    MoveTo(to, extend);
+}
+
+void EditModel::MoveRight(bool extend) {
+    if (!extend && HasSelection()) {
+        MoveTo(selectionEnd(), false);
+        return;
+    }
+    std::size_t to = NextBoundary(text_, caret_);
+    if (caret_ < text_.size() && text_[caret_] == L'\r' && to < text_.size() &&
+        text_[to] == L'\n') {
+        ++to;
+    }
+    MoveTo(to, extend);
+}
+
+std::size_t EditModel::LineStart(std::size_t index) const {
+    index = std::min(index, text_.size());
+    while (index > 0 && !IsBreak(text_[index - 1])) {
+        --index;
+    }
+    return index;
+}
+
+std::size_t EditModel::LineEnd(std::size_t index) const {
+    index = std::min(index, text_.size());
+    while (index < text_.size() && !IsBreak(text_[index])) {
+        ++index;
+    }
+    return index;
+}
+
+void EditModel::MoveHome(bool extend) {
+    MoveTo(LineStart(caret_), extend);
+}
+
+void EditModel::MoveEnd(bool extend) {
+    MoveTo(LineEnd(caret_), extend);
+}
+
+void EditModel::MoveUp(bool extend) {
+    const std::size_t start = LineStart(caret_);
+    if (start == 0) {
+        MoveTo(0, extend);
+        return;
+    }
+    std::size_t previousEnd = start - 1;
+    if (previousEnd > 0 && text_[previousEnd] == L'\n' && text_[previousEnd - 1] == L'\r') {
+        --previousEnd;
+    }
+    const std::size_t previousStart = LineStart(previousEnd);
+    MoveTo(std::min(previousStart + (caret_ - start), previousEnd), extend);
+}
+
+void EditModel::MoveDown(bool extend) {
+    const std::size_t start = LineStart(caret_);
+    const std::size_t end = LineEnd(caret_);
+    if (end >= text_.size()) {
+        MoveTo(text_.size(), extend);
+        return;
+    }
+    std::size_t nextStart = end + 1;
+    if (text_[end] == L'\r' && nextStart < text_.size() && text_[nextStart] == L'\n') {
+        ++nextStart;
+    }
+    MoveTo(std::min(nextStart + (caret_ - start), LineEnd(nextStart)), extend);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,319 @@
+#include "controls/list_box_state.h"
+#include "controls/list_box_view.h"
+#include "controls/notify.h"
+#include "controls/private_messages.h"
+#include "core/builtin_classes.h"
+#include "core/window_class.h"
+#include "core/window_table.h"
+#include "win/controls.h"
+#include "win/format.h"
+#include "win/window.h"
+
+#include <vector>
+
+using namespace platform::ui;
+
+namespace {
+
+ListModel::Mode ModeOf(DWORD style) {
+    if ((style & LBS_NOSEL) != 0) {
+        return ListModel::Mode::None;
+    }
+    if ((style & LBS_EXTENDEDSEL) != 0) {
+        return ListModel::Mode::Extended;
+    }
+    return (style & LBS_MULTIPLESEL) != 0 ? ListModel::Mode::Multiple : ListModel::Mode::Single;
+}
+
+// Only user input notifies, and only a list with LBS_NOTIFY.
+void SelectionChanged(HWND list, const WindowObject& w) {
+    if ((w.style & LBS_NOTIFY) != 0) {
+        NotifyParent(list, LBN_SELCHANGE);
+    }
+}
+
+bool Shift() {
+    return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+}
+bool Ctrl() {
+    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
+LRESULT KeyDown(HWND list, WindowObject& w, ListModel& m, WPARAM key, LPARAM lParam) {
+    const int page = std::max(1, m.PageSize() - 1);
+    int target = m.Caret();
+    switch (key) {
+    case VK_UP:
+        target -= 1;
+        break;
+    case VK_DOWN:
+        target += 1;
+        break;
+    case VK_PRIOR:
+        target -= page;
+        break;
+    case VK_NEXT:
+        target += page;
+        break;
+    case VK_HOME:
+        target = 0;
+        break;
+    case VK_END:
+        target = m.Count() - 1;
+        break;
+    case VK_SPACE:
+        if (m.UserSpace(Shift(), Ctrl())) {
+            SelectionChanged(list, w);
+        }
+        return 0;
+    default:
+        return DefWindowProcW(list, WM_KEYDOWN, key, lParam);
+    }
+    if (m.mode() == ListModel::Mode::Single && m.CurSel() < 0) {
+        target = std::max(0, m.Caret()); // the first key selects the caret item itself
+    }
+    if (m.UserMoveTo(target, Shift(), Ctrl())) {
+        SelectionChanged(list, w);
+    }
+    return 0;
+}
+
+// A typed character selects the next item that begins with it.
+LRESULT TypeAhead(HWND list, WindowObject& w, ListModel& m, wchar_t ch) {
+    if (ch <= L' ' || m.Count() == 0) {
+        return 0;
+    }
+    const wchar_t prefix[2] = {ch, 0};
+    const int found = m.Find(m.Caret(), prefix, false);
+    if (found >= 0 && m.UserMoveTo(found, false, false)) {
+        SelectionChanged(list, w);
+    }
+    return 0;
+}
+
+void ScrollBarClick(ListModel& m, const ScrollBar& bar, int row) {
+    switch (bar.HitAt(row)) {
+    case ScrollBar::Hit::LineUp:
+        m.ScrollBy(-1);
+        break;
+    case ScrollBar::Hit::LineDown:
+        m.ScrollBy(1);
+        break;
+    case ScrollBar::Hit::PageUp:
+        m.ScrollBy(-m.PageSize());
+        break;
+    case ScrollBar::Hit::PageDown:
+        m.ScrollBy(m.PageSize());
+        break;
+    case ScrollBar::Hit::Thumb:
+        m.ScrollBy(bar.LineAt(row) - m.Top());
+        break;
+    case ScrollBar::Hit::None:
+        break;
+    }
+}
+
+LRESULT Click(HWND list, WindowObject& w, ListBoxState& state, WPARAM flags, LPARAM lParam) {
+    SetFocus(list);
+    if (StateOf<ListBoxState>(list) != &state) {
+        return 0;
+    }
+    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const ListBoxView view(w, state.model);
+    if (const auto bar = view.Bar(); bar && p.x == bar->x) {
+        ScrollBarClick(state.model, *bar, p.y);
+        return 0;
+    }
+    const int index = view.ItemAt(p);
+    if (index >= 0 &&
+        state.model.UserClick(index, (flags & MK_SHIFT) != 0, (flags & MK_CONTROL) != 0)) {
+        SelectionChanged(list, w);
+    }
+    return 0;
+}
+
+LRESULT UserSelect(HWND list, WindowObject& w, ListBoxState& state, WPARAM count, LPARAM lParam) {
+    const int* indexes = reinterpret_cast<const int*>(lParam);
+    std::vector<int> wanted;
+    for (WPARAM i = 0; indexes != nullptr && i < count; ++i) {
+        wanted.push_back(indexes[i]);
+    }
+    if (!state.model.UserSelectExactly(wanted)) {
+        return FALSE;
+    }
+    SetFocus(list);
+    if (WindowObject* alive = FindWindowObject(list); alive == &w) {
+        SelectionChanged(list, w);
+    }
+    return TRUE;
+}
+
+LRESULT CopyText(const ListModel& m, WPARAM index, LPARAM buffer) {
+    const std::wstring* text = m.Text(static_cast<int>(index));
+    if (text == nullptr || buffer == 0) {
+        return LB_ERR;
+    }
+    // The platform's caller gives a buffer of LB_GETTEXTLEN + 1 characters.
+    return platform::CopyToBuffer(*text, reinterpret_cast<LPWSTR>(buffer), text->size() + 1);
+}
+
+LRESULT GetSelItems(const ListModel& m, WPARAM max, LPARAM out) {
+    if (!m.IsMultiple()) {
+        return LB_ERR;
+    }
+    int* items = reinterpret_cast<int*>(out);
+    const std::vector<int> selected = m.SelectedItems(static_cast<int>(max));
+    for (std::size_t i = 0; items != nullptr && i < selected.size(); ++i) {
+        items[i] = selected[i];
+    }
+    return static_cast<LRESULT>(items != nullptr ? selected.size() : 0);
+}
+
+LRESULT ItemRect(const WindowObject& w, const ListModel& m, WPARAM index, LPARAM out) {
+    RECT* rect = reinterpret_cast<RECT*>(out);
+    if (rect == nullptr || !m.Valid(static_cast<int>(index))) {
+        return LB_ERR;
+    }
+    const RECT area = ListBoxView(w, m).ItemArea();
+    const int row = static_cast<int>(index) - m.Top();
+    *rect = RECT{area.left, area.top + row, area.right, area.top + row + 1};
+    return 1;
+}
+
+LRESULT Result(bool ok, LRESULT value = LB_OKAY) {
+    return ok ? value : LB_ERR;
+}
+
+LRESULT ListMessage(HWND list, WindowObject& w, ListBoxState& state, UINT message, WPARAM wParam,
+                    LPARAM lParam) {
+    ListModel& m = state.model;
+    const int index = static_cast<int>(wParam);
+    const auto text = [lParam] {
+        return std::wstring(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");
+    };
+    switch (message) {
+    case LB_ADDSTRING:
+        return m.Add(text());
+    case LB_INSERTSTRING:
+        return m.Insert(index, text());
+    case LB_DELETESTRING:
+        return m.Delete(index);
+    case LB_RESETCONTENT:
+        m.Reset();
+        return 0;
+    case LB_GETCOUNT:
+        return m.Count();
+    case LB_GETTEXT:
+        return CopyText(m, wParam, lParam);
+    case LB_GETTEXTLEN:
+        return m.Text(index) ? static_cast<LRESULT>(m.Text(index)->size()) : LB_ERR;
+    case LB_GETITEMDATA:
+        return m.Valid(index) ? m.Data(index) : LB_ERR;
+    case LB_SETITEMDATA:
+        return Result(m.SetData(index, lParam));
+    case LB_SETSEL:
+        return Result(m.SetSel(wParam != 0, static_cast<int>(lParam)));
+    case LB_GETSEL:
+        return m.Valid(index) ? (m.IsSelected(index) ? 1 : 0) : LB_ERR;
+    case LB_GETSELCOUNT:
+        return m.IsMultiple() ? m.SelectedCount() : LB_ERR;
+    case LB_GETSELITEMS:
+        return GetSelItems(m, wParam, lParam);
+    case LB_SELITEMRANGE:
+        return Result(m.SelectRange(wParam != 0, LOWORD(lParam), HIWORD(lParam)));
+    case LB_SELITEMRANGEEX:
+        return Result(lParam >= index ? m.SelectRange(true, index, static_cast<int>(lParam))
+                                      : m.SelectRange(false, static_cast<int>(lParam), index));
+    case LB_SETCURSEL:
+        if (m.IsMultiple()) {
+            return LB_ERR;
+        }
+        m.SetCurSel(m.Valid(index) ? index : -1);
+        return m.Valid(index) ? index : LB_ERR;
+    case LB_GETCURSEL:
+        return m.CurSel();
+    case LB_GETCARETINDEX:
+        return m.IsMultiple() ? m.Caret() : std::max(m.CurSel(), 0);
+    case LB_SETCARETINDEX:
+        return Result(m.SetCaret(index));
+    case LB_GETANCHORINDEX:
+        return m.Anchor();
+    case LB_SETANCHORINDEX:
+        return Result(m.SetAnchor(index));
+    case LB_GETTOPINDEX:
+        return m.Top();
+    case LB_SETTOPINDEX:
+        return Result(m.SetTop(index));
+    case LB_FINDSTRING:
+        return m.Find(index, text(), false);
+    case LB_FINDSTRINGEXACT:
+        return m.Find(index, text(), true);
+    case LB_SELECTSTRING: {
+        const int found = m.Find(index, text(), false);
+        if (found >= 0) {
+            m.IsMultiple() ? (void)m.SetSel(true, found) : m.SetCurSel(found);
+        }
+        return found;
+    }
+    case LB_GETITEMRECT:
+        return ItemRect(w, m, wParam, lParam);
+    case LB_ITEMFROMPOINT: {
+        const int at = ListBoxView(w, m).ItemAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return at >= 0 ? at : MAKELONG(std::max(0, m.Count() - 1), 1);
+    }
+    case kListUserSelect:
+        return UserSelect(list, w, state, wParam, lParam);
+    default:
+        return DefWindowProcW(list, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK ListBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowObject* w = FindWindowObject(list);
+    ListBoxState* state = StateOf<ListBoxState>(list);
+    if (w == nullptr || state == nullptr) {
+        return DefWindowProcW(list, message, wParam, lParam);
+    }
+    state->model.Configure(ModeOf(w->style), (w->style & LBS_SORT) != 0);
+    state->model.SetPageSize(ListBoxView(*w, state->model).Rows());
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+        return KeyDown(list, *w, state->model, wParam, lParam);
+    case WM_CHAR:
+        return TypeAhead(list, *w, state->model, static_cast<wchar_t>(wParam));
+    case WM_LBUTTONDOWN:
+        return Click(list, *w, *state, wParam, lParam);
+    case WM_MOUSEWHEEL:
+        state->model.ScrollBy(-GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+        return 0;
+    case WM_SETFOCUS:
+        if ((w->style & LBS_NOTIFY) != 0) {
+            NotifyParent(list, LBN_SETFOCUS);
+        }
+        return 0;
+    case WM_KILLFOCUS:
+        if ((w->style & LBS_NOTIFY) != 0) {
+            NotifyParent(list, LBN_KILLFOCUS);
+        }
+        return 0;
+    case WM_PAINT:
+        ListBoxView(*w, state->model)
+            .Paint(*reinterpret_cast<Painter*>(wParam), GetFocus() == list);
+        return 0;
+    default:
+        return ListMessage(list, *w, *state, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+namespace platform::ui {
+
+void RegisterListBoxClass() {
+    RegisterWindowClass(
+        WindowClass{WC_LISTBOXW, &ListBoxProc, [] { return std::make_unique<ListBoxState>(); }});
+}
+
+} // namespace platform::ui

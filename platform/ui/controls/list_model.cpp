@@ -1,0 +1,355 @@
+#include "controls/list_model.h"
+
+#include "win/runtime.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+namespace {
+
+bool StartsWithNoCase(const std::wstring& text, std::wstring_view prefix) {
+    if (prefix.size() > text.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (PlatformToUpper(text[i]) != PlatformToUpper(prefix[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void ListModel::Configure(Mode mode, bool sorted) {
+    mode_ = mode;
+    sorted_ = sorted;
+}
+
+int ListModel::Add(std::wstring text) {
+    if (!sorted_) {
+        return Insert(-1, std::move(text));
+    }
+    const auto at = std::upper_bound(items_.begin(), items_.end(), text,
+                                     [](const std::wstring& t, const Item& item) {
+                                         return _wcsicmp(t.c_str(), item.text.c_str()) < 0;
+                                     });
+    return Insert(static_cast<int>(at - items_.begin()), std::move(text));
+}
+
+int ListModel::Insert(int index, std::wstring text) {
+    if (index < -1 || index > Count()) {
+        return -1;
+    }
+    if (index == -1) {
+        index = Count();
+    }
+    items_.insert(items_.begin() + index, Item{std::move(text), 0});
+    selected_.insert(selected_.begin() + index, 0);
+    if (Count() > 1) {
+        if (index <= caret_) {
+            ++caret_;
+        }
+        if (index <= anchor_) {
+            ++anchor_;
+        }
+    }
+    return index;
+}
+
+int ListModel::Delete(int index) {
+    if (!Valid(index)) {
+        return -1;
+    }
+    if (selected_[static_cast<std::size_t>(index)] != 0) {
+        --selectedCount_;
+    }
+    items_.erase(items_.begin() + index);
+    selected_.erase(selected_.begin() + index);
+    auto adjust = [&](int& value) {
+        if (index < value) {
+            --value;
+        }
+        value = std::clamp(value, 0, std::max(0, Count() - 1));
+    };
+    adjust(caret_);
+    adjust(anchor_);
+    top_ = std::clamp(top_, 0, MaxTop());
+    return Count();
+}
+
+void ListModel::Reset() {
+    items_.clear();
+    selected_.clear();
+    selectedCount_ = 0;
+    caret_ = anchor_ = top_ = 0;
+}
+
+const std::wstring* ListModel::Text(int index) const {
+    return Valid(index) ? &items_[static_cast<std::size_t>(index)].text : nullptr;
+}
+
+LPARAM ListModel::Data(int index) const {
+    return Valid(index) ? items_[static_cast<std::size_t>(index)].data : -1;
+}
+
+bool ListModel::SetData(int index, LPARAM data) {
+    if (!Valid(index)) {
+        return false;
+    }
+    items_[static_cast<std::size_t>(index)].data = data;
+    return true;
+}
+
+int ListModel::Find(int start, std::wstring_view text, bool exact) const {
+    const int count = Count();
+    if (start < -1 || start >= count) {
+        start = -1;
+    }
+    for (int n = 1; n <= count; ++n) {
+        const int i = (start + n) % count;
+        const std::wstring& item = items_[static_cast<std::size_t>(i)].text;
+        if (exact ? (item.size() == text.size() && StartsWithNoCase(item, text))
+                  : StartsWithNoCase(item, text)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool ListModel::IsSelected(int index) const {
+    return Valid(index) && selected_[static_cast<std::size_t>(index)] != 0;
+}
+
+std::vector<int> ListModel::SelectedItems(int max) const {
+    std::vector<int> result;
+    for (int i = 0; i < Count() && static_cast<int>(result.size()) < max &&
+                    static_cast<int>(result.size()) < selectedCount_;
+         ++i) {
+        if (selected_[static_cast<std::size_t>(i)] != 0) {
+            result.push_back(i);
+        }
+    }
+    return result;
+}
+
+void ListModel::Select(int index, bool select) {
+    std::uint8_t& flag = selected_[static_cast<std::size_t>(index)];
+    if ((flag != 0) != select) {
+        flag = select ? 1 : 0;
+        selectedCount_ += select ? 1 : -1;
+    }
+}
+
+void ListModel::ClearSelection() {
+    for (int i = 0; i < Count() && selectedCount_ > 0; ++i) {
+        Select(i, false);
+    }
+}
+
+void ListModel::SelectOnly(int index) {
+    ClearSelection();
+    if (Valid(index)) {
+        Select(index, true);
+    }
+}
+
+bool ListModel::SetSel(bool select, int index) {
+    if (!IsMultiple() || (index != -1 && !Valid(index))) {
+        return false;
+    }
+    if (index == -1) {
+        for (int i = 0; i < Count(); ++i) {
+            Select(i, select);
+        }
+        return true;
+    }
+    Select(index, select);
+    EnsureVisible(index);
+    return true;
+}
+
+bool ListModel::SelectRange(bool select, int first, int last) {
+    if (!IsMultiple()) {
+        return false;
+    }
+    if (first > last) {
+        std::swap(first, last);
+    }
+    first = std::max(first, 0);
+    last = std::min(last, Count() - 1);
+    for (int i = first; i <= last; ++i) {
+        Select(i, select);
+    }
+    return true;
+}
+
+void ListModel::SetCurSel(int index) {
+    SelectOnly(index);
+    if (Valid(index)) {
+        caret_ = anchor_ = index;
+        EnsureVisible(index);
+    }
+}
+
+int ListModel::CurSel() const {
+    if (IsMultiple()) {
+        return Count() > 0 ? caret_ : -1;
+    }
+    for (int i = 0; i < Count() && selectedCount_ > 0; ++i) {
+        if (selected_[static_cast<std::size_t>(i)] != 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool ListModel::SetCaret(int index) {
+    if (!Valid(index)) {
+        return false;
+    }
+    caret_ = index;
+    EnsureVisible(index);
+    return true;
+}
+
+bool ListModel::SetAnchor(int index) {
+    if (!Valid(index)) {
+        return false;
+    }
+    anchor_ = index;
+    return true;
+}
+
+int ListModel::MaxTop() const {
+    return std::max(0, Count() - pageSize_);
+}
+
+bool ListModel::SetTop(int index) {
+    if (!Valid(index)) {
+        return false;
+    }
+    top_ = std::min(index, MaxTop());
+    return true;
+}
+
+void ListModel::SetPageSize(int rows) {
+    pageSize_ = std::max(rows, 1);
+    top_ = std::clamp(top_, 0, MaxTop());
+}
+
+void ListModel::EnsureVisible(int index) {
+    if (!Valid(index)) {
+        return;
+    }
+    if (index < top_) {
+        top_ = index;
+    } else if (index >= top_ + pageSize_) {
+        top_ = index - pageSize_ + 1;
+    }
+}
+
+void ListModel::ScrollBy(int rows) {
+    top_ = std::clamp(top_ + rows, 0, MaxTop());
+}
+
+void ListModel::SelectAnchorRange(int to, bool keepOthers) {
+    if (!keepOthers) {
+        ClearSelection();
+    }
+    const int anchor = Valid(anchor_) ? anchor_ : to;
+    for (int i = std::min(anchor, to); i <= std::max(anchor, to); ++i) {
+        Select(i, true);
+    }
+}
+
+bool ListModel::UserClick(int index, bool shift, bool ctrl) {
+    if (!Valid(index) || mode_ == Mode::None) {
+        return false;
+    }
+    switch (mode_) {
+    case Mode::Single:
+        SelectOnly(index);
+        anchor_ = index;
+        break;
+    case Mode::Multiple:
+        Select(index, !IsSelected(index));
+        anchor_ = index;
+        break;
+    case Mode::Extended:
+        if (shift) {
+            SelectAnchorRange(index, ctrl);
+        } else if (ctrl) {
+            Select(index, !IsSelected(index));
+            anchor_ = index;
+        } else {
+            SelectOnly(index);
+            anchor_ = index;
+        }
+        break;
+    case Mode::None:
+        break;
+    }
+    caret_ = index;
+    EnsureVisible(index);
+    return true;
+}
+
+bool ListModel::UserMoveTo(int index, bool shift, bool ctrl) {
+    if (Count() == 0 || mode_ == Mode::None) {
+        return false;
+    }
+    index = std::clamp(index, 0, Count() - 1);
+    const bool moved = index != caret_;
+    caret_ = index;
+    EnsureVisible(index);
+    if (mode_ == Mode::Multiple || (mode_ == Mode::Extended && ctrl && !shift)) {
+        return false; // the caret alone moves: the selection stays
+    }
+    if (mode_ == Mode::Extended && shift) {
+        SelectAnchorRange(index, ctrl);
+        return true;
+    }
+    const bool changed = moved || !IsSelected(index) || selectedCount_ != 1;
+    SelectOnly(index);
+    anchor_ = index;
+    return changed;
+}
+
+bool ListModel::UserSpace(bool shift, bool ctrl) {
+    if (!Valid(caret_) || mode_ == Mode::Single || mode_ == Mode::None) {
+        return false;
+    }
+    if (mode_ == Mode::Multiple || ctrl) {
+        Select(caret_, !IsSelected(caret_));
+        anchor_ = caret_;
+    } else if (shift) {
+        SelectAnchorRange(caret_, false);
+    } else {
+        SelectOnly(caret_);
+        anchor_ = caret_;
+    }
+    return true;
+}
+
+bool ListModel::UserSelectExactly(const std::vector<int>& indexes) {
+    for (int index : indexes) {
+        if (!Valid(index)) {
+            return false;
+        }
+    }
+    if (!IsMultiple() && indexes.size() > 1) {
+        return false;
+    }
+    ClearSelection();
+    for (int index : indexes) {
+        Select(index, true);
+    }
+    if (!indexes.empty()) {
+        caret_ = anchor_ = indexes.back();
+        EnsureVisible(caret_);
+    }
+    return true;
+}
+
+} // namespace platform::ui

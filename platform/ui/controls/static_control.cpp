@@ -1,0 +1,78 @@
+#include "core/builtin_classes.h"
+#include "core/window_class.h"
+#include "core/window_table.h"
+#include "resources/icon_table.h"
+#include "system/theme.h"
+#include "text/wrap.h"
+#include "win/controls.h"
+#include "win/painter.h"
+#include "win/window.h"
+
+using namespace platform::ui;
+
+namespace {
+
+struct StaticState : ClassState {
+    HICON icon = nullptr;
+};
+
+void Paint(const WindowObject& w, const StaticState& state, Painter& painter) {
+    const int width = w.rect.right - w.rect.left;
+    const int height = w.rect.bottom - w.rect.top;
+    const CellStyle style = (w.style & WS_DISABLED) != 0 ? theme::kDisabled : theme::kText;
+    const DWORD kind = w.style & 0x1F;
+    if (kind == SS_ICON) {
+        if (const IconData* icon = FindIcon(state.icon)) {
+            painter.Text(0, 0, icon->glyph, style, width);
+        }
+        return;
+    }
+    const std::wstring text = (w.style & SS_NOPREFIX) != 0 ? w.text : WithoutMnemonics(w.text);
+    const auto lines = WrapText(text, width, kind != SS_LEFTNOWORDWRAP);
+    for (int row = 0; row < height && row < static_cast<int>(lines.size()); ++row) {
+        const std::wstring& line = lines[static_cast<std::size_t>(row)];
+        const int columns = TextWidth(line);
+        int x = 0;
+        if (kind == SS_CENTER) {
+            x = (width - columns) / 2;
+        } else if (kind == SS_RIGHT) {
+            x = width - columns;
+        }
+        painter.Text(x < 0 ? 0 : x, row, line, style, width);
+    }
+}
+
+LRESULT CALLBACK StaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowObject* w = FindWindowObject(control);
+    auto* state = StateOf<StaticState>(control);
+    if (w == nullptr || state == nullptr) {
+        return DefWindowProcW(control, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_STATIC;
+    case STM_SETICON: {
+        const HICON previous = state->icon;
+        state->icon = reinterpret_cast<HICON>(wParam);
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case STM_GETICON:
+        return reinterpret_cast<LRESULT>(state->icon);
+    case WM_PAINT:
+        Paint(*w, *state, *reinterpret_cast<Painter*>(wParam));
+        return 0;
+    default:
+        return DefWindowProcW(control, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+namespace platform::ui {
+
+void RegisterStaticClass() {
+    RegisterWindowClass(
+        WindowClass{WC_STATICW, &StaticProc, [] { return std::make_unique<StaticState>(); }});
+}
+
+} // namespace platform::ui

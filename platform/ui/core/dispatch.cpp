@@ -1,0 +1,71 @@
+#include "core/input_state.h"
+#include "core/window_table.h"
+#include "win/messages.h"
+
+namespace platform::ui {
+namespace {
+
+// Deeper nesting than this is a handler that sends to itself without end; stopping it
+// keeps the stack, and the host, alive.
+constexpr int kMaxDepth = 200;
+int depth = 0;
+
+class DepthGuard {
+public:
+    DepthGuard() { ++depth; }
+    ~DepthGuard() {
+        if (--depth == 0) {
+            WindowTable::Instance().CollectGarbage();
+        }
+    }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+} // namespace
+
+InputState& CurrentInput() {
+    static InputState state;
+    return state;
+}
+
+} // namespace platform::ui
+
+using namespace platform::ui;
+
+LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowObject* target = FindWindowObject(window);
+    if (target == nullptr || target->proc == nullptr || depth >= kMaxDepth) {
+        return 0;
+    }
+    const WNDPROC proc = target->proc;
+    DepthGuard guard;
+    return proc(window, message, wParam, lParam);
+}
+
+LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (proc == nullptr || depth >= kMaxDepth) {
+        return 0;
+    }
+    DepthGuard guard;
+    return proc(window, message, wParam, lParam);
+}
+
+SHORT GetKeyState(int virtualKey) {
+    const std::uint8_t mods = CurrentInput().modifiers;
+    bool down = false;
+    switch (virtualKey) {
+    case VK_SHIFT:
+        down = (mods & kModShift) != 0;
+        break;
+    case VK_CONTROL:
+        down = (mods & kModCtrl) != 0;
+        break;
+    case VK_MENU:
+        down = (mods & kModAlt) != 0;
+        break;
+    default:
+        break;
+    }
+    return down ? static_cast<SHORT>(0x8000) : 0;
+}

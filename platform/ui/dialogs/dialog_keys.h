@@ -1,0 +1,14 @@
+// The dialog manager's keys: Tab and Shift+Tab move the focus, Enter presses the focused
+// push button or the default one, Escape sends IDCANCEL. Other keys go on to the focused
+// control, which passes F1 (WM_HELP) and the context-menu keys up to the dialog.
+#pragma once
+
+#include "win/display.h"
+#include "win/types.h"
+
+namespace platform::ui {
+
+// True when the dialog manager has handled the key.
+bool HandleDialogKey(HWND dialog, const InputEvent& event);
+
+} // namespace platform::ui

@@ -1,0 +1,98 @@
+#include "core/geometry.h"
+#include "core/window_table.h"
+#include "system/frame_painter.h"
+#include "system/theme.h"
+#include "win/painter.h"
+#include "win/window.h"
+#include "win/window_system.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+namespace {
+
+CellBuffer& ScreenBuffer() {
+    static CellBuffer screen(0, 0);
+    return screen;
+}
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    RECT r{};
+    IntersectRect(&r, &a, &b);
+    return r;
+}
+
+void PaintTree(HWND handle, CellBuffer& buffer, const RECT& clip, bool active) {
+    WindowObject* w = FindWindowObject(handle);
+    if (w == nullptr || (w->style & WS_VISIBLE) == 0) {
+        return;
+    }
+    const RECT outer = Intersect(ScreenRectOf(*w), clip);
+    if (IsRectEmpty(&outer)) {
+        return;
+    }
+    if (!w->IsChild()) {
+        PaintFrame(*w, buffer, outer, active);
+    }
+    const POINT origin = ClientOriginOf(*w);
+    const SIZE size = ClientSizeOf(*w);
+    const RECT client =
+        Intersect(outer, RECT{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy});
+    Painter painter(buffer, client, origin);
+    SendMessageW(handle, WM_PAINT, reinterpret_cast<WPARAM>(&painter), 0);
+    w = FindWindowObject(handle);
+    if (w == nullptr) {
+        return;
+    }
+    const std::vector<HWND> children = w->children;
+    for (HWND child : children) {
+        PaintTree(child, buffer, client, active);
+    }
+}
+
+void Compose(CellBuffer& target) {
+    static CellBuffer scratch(0, 0);
+    if (scratch.width() != target.width() || scratch.height() != target.height()) {
+        scratch.Resize(target.width(), target.height());
+    }
+    Cell blank;
+    scratch.Clear(blank);
+    scratch.cursorX = -1;
+    scratch.cursorY = -1;
+    const RECT all{0, 0, target.width(), target.height()};
+    const HWND top = TopmostWindow();
+    if (HWND host = HostWindow()) {
+        PaintTree(host, scratch, all, top == nullptr);
+    }
+    const std::vector<HWND> windows = WindowTable::Instance().TopLevel();
+    for (HWND window : windows) {
+        if (window != HostWindow()) {
+            PaintTree(window, scratch, all, window == top);
+        }
+    }
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            target.Put(x, y, scratch.At(x, y));
+        }
+    }
+    target.cursorX = scratch.cursorX;
+    target.cursorY = scratch.cursorY;
+}
+
+} // namespace
+
+const CellBuffer& Screen() {
+    return ScreenBuffer();
+}
+
+void RefreshScreen() {
+    Display& display = CurrentDisplay();
+    CellBuffer& screen = ScreenBuffer();
+    if (screen.width() != display.width() || screen.height() != display.height()) {
+        screen.Resize(display.width(), display.height());
+    }
+    Compose(screen);
+    display.Present(screen);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,56 @@
+#include "core/input_state.h"
+#include "core/window_table.h"
+#include "dialogs/dialog_keys.h"
+#include "system/key_translation.h"
+#include "system/mouse_router.h"
+#include "system/window_resizing.h"
+#include "win/window.h"
+#include "win/window_system.h"
+
+namespace platform::ui {
+namespace {
+
+void RouteKey(const InputEvent& event) {
+    const HWND top = TopmostWindow();
+    WindowObject* w = FindWindowObject(top);
+    if (w != nullptr && w->className == L"#32768") {
+        SendKeyMessages(top, event); // the open menu takes every key
+        return;
+    }
+    if (w != nullptr && ResizeByKey(top, event)) {
+        return;
+    }
+    if (w != nullptr && HandleDialogKey(top, event)) {
+        return;
+    }
+    HWND focus = GetFocus();
+    if (top != nullptr && focus != top && !IsChild(top, focus)) {
+        focus = top; // keys never reach a window below the modal one
+    }
+    if (focus == nullptr) {
+        focus = HostWindow();
+    }
+    SendKeyMessages(focus, event);
+}
+
+} // namespace
+
+void DispatchInput(const InputEvent& event) {
+    ModifierScope modifiers(event.modifiers);
+    switch (event.kind) {
+    case InputEvent::Kind::Key:
+        RouteKey(event);
+        break;
+    case InputEvent::Kind::Mouse:
+        RouteMouse(event);
+        break;
+    case InputEvent::Kind::Resize:
+        ResizeScreen(event.x, event.y);
+        break;
+    case InputEvent::Kind::None:
+    case InputEvent::Kind::EndOfInput:
+        break;
+    }
+}
+
+} // namespace platform::ui

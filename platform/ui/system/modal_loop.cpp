@@ -1,0 +1,70 @@
+#include "system/modal_loop.h"
+
+#include "core/message_queue.h"
+#include "system/idle_handlers.h"
+#include "win/window.h"
+#include "win/window_system.h"
+
+namespace platform::ui {
+namespace {
+
+int modalDepth = 0;
+bool inputEnded = false;
+
+class DepthScope {
+public:
+    DepthScope() { ++modalDepth; }
+    ~DepthScope() { --modalDepth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+};
+
+void CancelAsEscape(HWND window, const ModalEnd& end) {
+    InputEvent escape;
+    escape.kind = InputEvent::Kind::Key;
+    escape.key = Key::Escape;
+    DispatchInput(escape);
+    HandlePostedMessages(end.done);
+    if (IsWindow(window) && !end.done() && end.forceEnd) {
+        end.forceEnd();
+    }
+}
+
+} // namespace
+
+bool InModalLoop() {
+    return modalDepth > 0;
+}
+
+void ResetEndOfInput() {
+    inputEnded = false;
+}
+
+bool InputEnded() {
+    return inputEnded;
+}
+
+void RunModalLoop(HWND window, const ModalEnd& end) {
+    DepthScope depth;
+    auto finished = [&] { return !IsWindow(window) || end.done(); };
+    while (!finished()) {
+        HandlePostedMessages(finished);
+        if (finished()) {
+            break;
+        }
+        if (inputEnded || QuitPosted()) {
+            CancelAsEscape(window, end);
+            break;
+        }
+        RunIdleHandlers();
+        RefreshScreen();
+        const InputEvent event = CurrentDisplay().WaitEvent();
+        if (event.kind == InputEvent::Kind::EndOfInput) {
+            inputEnded = true;
+            continue;
+        }
+        DispatchInput(event);
+    }
+}
+
+} // namespace platform::ui

@@ -1,0 +1,12 @@
+// Mouse events as messages: to the open menu, to the window that captured the mouse, or to
+// the window under the pointer in the topmost window (a click elsewhere does nothing while
+// a modal window is up). A button pressed on a child first notifies its ancestors.
+#pragma once
+
+#include "win/display.h"
+
+namespace platform::ui {
+
+void RouteMouse(const InputEvent& event);
+
+} // namespace platform::ui
