@@ -50,6 +50,19 @@ TEST(SysVarsPersistence, EveryStorageRoundTripsWithChangedValues) {
     }
 }
 
+TEST(SysVarsPersistence, ExactTextOfOneVariableIsItsToTextEntry) {
+    zorn::SysVars vars;
+    ASSERT_EQ(vars.Set(L"CLAYER", Text(L"a=b\n")), IX_RTNORM);
+    for (const zorn::Storage storage : kStorages) {
+        for (const auto& [name, text] : vars.ToText(storage)) {
+            EXPECT_EQ(vars.ExactText(name.c_str()), text) << name;
+        }
+    }
+    EXPECT_EQ(vars.ExactText(L"clayer"), L"\"a\\u003Db\\n\"");
+    EXPECT_EQ(vars.ExactText(L"DATE"), L"");
+    EXPECT_EQ(vars.ExactText(L"NOSUCHVAR"), L"");
+}
+
 TEST(SysVarsPersistence, ComputedValuesAreNotWritten) {
     zorn::SysVars vars;
     std::map<std::wstring, std::wstring> notSaved;

@@ -16,8 +16,24 @@ using vars::SysVarDef;
 using vars::SysVarTable;
 using vars::Value;
 
+namespace {
+
+// Table positions by name key, shared by every set of values.
+const std::unordered_map<std::wstring, std::size_t>& TableIndex() {
+    static const auto index = [] {
+        std::unordered_map<std::wstring, std::size_t> byName;
+        const auto& table = SysVarTable();
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            byName.emplace(table[i].name, i);
+        }
+        return byName;
+    }();
+    return index;
+}
+
+} // namespace
+
 struct SysVars::State {
-    std::unordered_map<std::wstring, std::size_t> index;
     std::vector<Value> values;
     std::size_t errnoIndex = 0;
     Clock clock = [] { return std::chrono::system_clock::now(); };
@@ -26,6 +42,7 @@ struct SysVars::State {
         if (name == nullptr) {
             return std::nullopt;
         }
+        const auto& index = TableIndex();
         const auto found = index.find(vars::NameKey(name));
         if (found == index.end()) {
             return std::nullopt;
@@ -41,17 +58,19 @@ struct SysVars::State {
         return values[i];
     }
 
-    SysVarError Store(std::size_t i, const ResultBuffer& buffer) {
-        const SysVarDef& def = SysVarTable()[i];
-        Value value;
-        SysVarError error = vars::ValueFromBuffer(def, buffer, &value);
-        if (error == kSysVarOk) {
-            error = vars::CheckValue(def, value);
-        }
+    // Keeps `value` when the variable's rule allows it.
+    SysVarError Accept(std::size_t i, Value value) {
+        const SysVarError error = vars::CheckValue(SysVarTable()[i], value);
         if (error == kSysVarOk) {
             values[i] = std::move(value);
         }
         return error;
+    }
+
+    SysVarError Store(std::size_t i, const ResultBuffer& buffer) {
+        Value value;
+        const SysVarError error = vars::ValueFromBuffer(SysVarTable()[i], buffer, &value);
+        return error == kSysVarOk ? Accept(i, std::move(value)) : error;
     }
 
     int Refuse(SysVarError reason) {
@@ -66,13 +85,11 @@ SysVars& SysVars::Instance() {
 }
 
 SysVars::SysVars() : state_(std::make_unique<State>()) {
-    const auto& table = SysVarTable();
-    state_->values.reserve(table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        state_->index.emplace(table[i].name, i);
-        state_->values.push_back(table[i].initial);
+    state_->values.reserve(SysVarTable().size());
+    for (const SysVarDef& def : SysVarTable()) {
+        state_->values.push_back(def.initial);
     }
-    state_->errnoIndex = state_->index.at(L"ERRNO");
+    state_->errnoIndex = TableIndex().at(L"ERRNO");
 }
 
 SysVars::~SysVars() = default;
@@ -155,13 +172,16 @@ bool SysVars::FromText(const std::wstring& name, const std::wstring& text) {
     if (!i || SysVarTable()[*i].computed != vars::Computed::None) {
         return false;
     }
-    const SysVarDef& def = SysVarTable()[*i];
-    std::optional<Value> value = vars::ParseExact(def, text);
-    if (!value || vars::CheckValue(def, *value) != kSysVarOk) {
-        return false;
+    std::optional<Value> value = vars::ParseExact(SysVarTable()[*i], text);
+    return value && state_->Accept(*i, std::move(*value)) == kSysVarOk;
+}
+
+std::wstring SysVars::ExactText(const wchar_t* name) const {
+    const std::optional<std::size_t> i = state_->Find(name);
+    if (!i || SysVarTable()[*i].computed != vars::Computed::None) {
+        return {};
     }
-    state_->values[*i] = std::move(*value);
-    return true;
+    return vars::FormatExact(SysVarTable()[*i], state_->values[*i]);
 }
 
 void SysVars::ResetToDefaults(Storage storage) {

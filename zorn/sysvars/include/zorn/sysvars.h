@@ -64,6 +64,9 @@ public:
     // restored like the others.
     std::vector<std::pair<std::wstring, std::wstring>> ToText(Storage storage) const;
     bool FromText(const std::wstring& name, const std::wstring& text);
+    // One variable's exact form as ToText writes it; empty for an unknown name or a
+    // computed variable.
+    std::wstring ExactText(const wchar_t* name) const;
     void ResetToDefaults(Storage storage);
 
     // The value as a user sees it at the command line (SETVAR, a variable's name alone):
