@@ -1,4 +1,4 @@
-#include "ApiVersion.h"
+#include "module/ApiVersion.h"
 
 #include "ixrx_version.h"
 
