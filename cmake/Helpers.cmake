@@ -25,16 +25,17 @@ function(korvel_module name)
                           CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
-# A GoogleTest executable registered with CTest.
+# A GoogleTest executable registered with CTest as one test: its own output lists the cases.
 function(korvel_test name)
     add_executable(${name} ${ARGN})
     find_package(GTest REQUIRED)
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    include(GoogleTest)
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-                         PROPERTIES ENVIRONMENT "KORVEL_BIN=${KORVEL_BIN_DIR};KORVEL_SUPPORT=${KORVEL_SUPPORT_DIR};KORVEL_SOURCE=${CMAKE_SOURCE_DIR}"
-                         DISCOVERY_TIMEOUT 60)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "KORVEL_BIN=${KORVEL_BIN_DIR};KORVEL_SUPPORT=${KORVEL_SUPPORT_DIR};KORVEL_SOURCE=${CMAKE_SOURCE_DIR}"
+        TIMEOUT 1200)
 endfunction()
 
 # A libFuzzer target, with its seed corpus folder.
