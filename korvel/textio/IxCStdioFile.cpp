@@ -247,7 +247,7 @@ void IxCStdioFile::ReadLineEnd(WCHAR& ch) {
 // goes back to read what followed it as ordinary text.
 void IxCStdioFile::ReadEscape(WCHAR& ch) {
     const ULONGLONG nPos = GetPosition();
-    BYTE seq[escapeLength - 1] = {};
+    BYTE seq[escapeLength] = {}; // the letter and up to six more bytes
     UINT nGot = Read(seq, 1);
     if (nGot == 1 && IsEscapeLetter(seq[0])) {
         const UINT nRest = (seq[0] == 'U' || seq[0] == 'u') ? 5 : 6;
