@@ -68,6 +68,21 @@ TEST(Arguments, WrongArgumentsEndTheHostAtOnce) {
     }
 }
 
+TEST(Arguments, TheCodePageIsTheHostsAndNewDrawingsOne) {
+    ZornRun run;
+    run.args = {"--codepage", "932", "--load", TestModule("noentry")};
+    run.input = "SYSCODEPAGE\nDWGCODEPAGE\n";
+    const auto lines = RunLines(run);
+    ASSERT_EQ(lines.size(), 1u + 2); // after the refused module
+    EXPECT_EQ(lines[1], "SYSCODEPAGE = \"ANSI_932\"");
+    EXPECT_EQ(lines[2], "DWGCODEPAGE = \"ANSI_932\"");
+    run.args = {"--codepage", "777"};
+    const auto refused = RunZorn(run);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "Code page 777 is not available.\n");
+}
+
 TEST(Arguments, HelpShowsTheUsage) {
     ZornRun run;
     run.args = {"--help"};

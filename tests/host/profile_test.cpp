@@ -1,6 +1,7 @@
 #include "ixed.h"
 #include "korvel_test/temp_folder.h"
 #include "output_capture.h"
+#include "zorn/command_line.h"
 #include "zorn/dialog_data.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
@@ -70,6 +71,14 @@ TEST_F(ProfileTest, VariablesAndDialogDataComeBack) {
     EXPECT_EQ(zorn::GetDialogData(L"Other dialog", L"LastMask", &found), L"");
     EXPECT_FALSE(found);
     EXPECT_TRUE(output.lines.empty());
+}
+
+TEST_F(ProfileTest, EveryCommandLineThatChangesSomethingIsKept) {
+    zorn::UseProfile(profile);
+    EXPECT_TRUE(zorn::ExecuteCommandLine(L"SETVAR DRAGMODE 1"));
+    EXPECT_NE(temp.Read("config/zorn/profile").find("\nDRAGMODE=1\n"), std::string::npos);
+    EXPECT_TRUE(zorn::ExecuteCommandLine(L"(setvar \"DRAGMODE\" 0)"));
+    EXPECT_NE(temp.Read("config/zorn/profile").find("\nDRAGMODE=0\n"), std::string::npos);
 }
 
 TEST_F(ProfileTest, WritesOnlyWhenSomethingChanged) {

@@ -82,6 +82,7 @@ const platform::res::StringEntry kStrings[] = {
     {kOptionNeedsValue, L"Option %s needs a value."},
     {kBadCodePage, L"Code page %s is not a number."},
     {kTwoDrawings, L"Only one drawing can be opened: %s is one too many."},
+    {kCodePageUnavailable, L"Code page %u is not available."},
 };
 
 const platform::res::Directory kDirectory{kStrings, std::size(kStrings), nullptr, 0};

@@ -32,7 +32,11 @@ int main(int argc, char** argv) {
         PrintTo(stdout, zorn::HostText(zorn::text::kUsage));
         return 0;
     }
-    zorn::app::StartHost(*parsed.options);
+    std::wstring error;
+    if (!zorn::app::StartHost(*parsed.options, error)) {
+        PrintTo(stderr, error);
+        return 2;
+    }
     zorn::app::RunLineLoop(std::cin, !parsed.options->headless);
     zorn::app::StopHost();
     return 0;

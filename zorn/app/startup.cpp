@@ -1,6 +1,9 @@
 #include "startup.h"
 
+#include "zorn/code_page.h"
 #include "zorn/drawing.h"
+#include "zorn/host_text.h"
+#include "zorn/host_text_ids.h"
 #include "zorn/modules.h"
 #include "zorn/profile.h"
 #include "zorn/session.h"
@@ -14,13 +17,18 @@ const std::vector<std::wstring> kStartupModules = {L"korvel"};
 
 } // namespace
 
-void StartHost(const Options& options) {
+bool StartHost(const Options& options, std::wstring& error) {
+    if (options.codePage && !UseCodePage(*options.codePage)) {
+        error = FormatHostText(text::kCodePageUnavailable, *options.codePage);
+        return false;
+    }
     SetSupportPath(options.supportPath);
     UseProfile(options.profile ? *options.profile : DefaultProfilePath());
     StartDrawing(options.drawing);
     for (const std::wstring& module : options.modules.empty() ? kStartupModules : options.modules) {
         LoadModule(module);
     }
+    return true;
 }
 
 void StopHost() {

@@ -3,11 +3,14 @@
 
 #include "arguments.h"
 
+#include <string>
+
 namespace zorn::app {
 
-// The support path, the profile, the drawing, then the modules (the startup list unless
-// --load names others).
-void StartHost(const Options& options);
+// The code page first, since everything after it reads and writes text: false, with the
+// reason in `error`, when it is not available. Then the support path, the profile, the
+// drawing, and the modules (the startup list unless --load names others).
+bool StartHost(const Options& options, std::wstring& error);
 void StopHost();
 
 } // namespace zorn::app

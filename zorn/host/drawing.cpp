@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 #include "keyed_text.h"
 #include "path_text.h"
+#include "zorn/code_page.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
 #include "zorn/sysvars.h"
@@ -95,6 +96,8 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
 void StartNewDrawing(const std::filesystem::path& path) {
     ResetVariables();
     State().unknown = {};
+    // A new drawing is written in the code page that the host runs in.
+    SetHostString(L"DWGCODEPAGE", CodePageName());
     Rename(path);
     State().savedText = Serialize();
 }

@@ -78,9 +78,10 @@ inline constexpr unsigned kFileTooLarge = 292;
 
 // Start-up
 inline constexpr unsigned kUsage = 280;
-inline constexpr unsigned kUnknownOption = 281;    // %s option
-inline constexpr unsigned kOptionNeedsValue = 282; // %s option
-inline constexpr unsigned kBadCodePage = 283;      // %s value
-inline constexpr unsigned kTwoDrawings = 284;      // %s second drawing
+inline constexpr unsigned kUnknownOption = 281;       // %s option
+inline constexpr unsigned kOptionNeedsValue = 282;    // %s option
+inline constexpr unsigned kBadCodePage = 283;         // %s value
+inline constexpr unsigned kTwoDrawings = 284;         // %s second drawing
+inline constexpr unsigned kCodePageUnavailable = 285; // %u code page
 
 } // namespace zorn::text
