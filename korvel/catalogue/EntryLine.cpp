@@ -5,19 +5,24 @@
 
 namespace {
 
+// One field: characters of the line, not a copy.
+struct Field {
+    LPCTSTR text;
+    int length;
+};
+
 // Hands out the fields of a line one by one. Behind the last "|" the rest of the line is
 // given again at every call.
 class CFieldReader {
 public:
     explicit CFieldReader(const CString& line) : line(line), start(0) {}
 
-    CString Next() {
+    Field Next() {
         const int bar = line.Find(L'|', start);
-        if (bar < 0) {
-            return line.Mid(start);
+        const Field field = {line.GetString() + start, (bar < 0 ? line.GetLength() : bar) - start};
+        if (bar >= 0) {
+            start = bar + 1;
         }
-        CString field = line.Mid(start, bar - start);
-        start = bar + 1;
         return field;
     }
 
@@ -31,13 +36,16 @@ private:
 void ReadEntryLine(const CString& line, CSysRcd& record) {
     CFieldReader fields(line);
 
-    const CString nameField = fields.Next();
-    record.readOnly = !nameField.IsEmpty() && nameField[0] == L'#';
-    record.name = nameField.GetLength() > 1 ? nameField.Mid(1) : CString();
+    const Field name = fields.Next();
+    record.readOnly = name.length > 0 && name.text[0] == L'#';
+    record.name = name.length > 1 ? CString(name.text + 1, name.length - 1) : CString();
 
-    record.typeIndex = TableIndex(typeNames, fields.Next());
-    record.storageIndex = TableIndex(storageNames, fields.Next());
+    const Field type = fields.Next();
+    record.typeIndex = TableIndex(typeNames, type.text, type.length);
+    const Field storage = fields.Next();
+    record.storageIndex = TableIndex(storageNames, storage.text, storage.length);
 
-    record.catalogueValue = fields.Next();
+    const Field value = fields.Next();
+    record.catalogueValue = CString(value.text, value.length);
     record.catalogueValue.Remove(L'"');
 }

@@ -3,5 +3,6 @@
 
 #include "stdafx.h"
 
-// The index of the last entry that equals `word` in any case; 0 when none does.
-SHORT TableIndex(const LPCTSTR table[], const CString& word);
+// The index of the last entry that equals the `length` characters at `word` in any case; 0
+// when none does.
+SHORT TableIndex(const LPCTSTR table[], LPCTSTR word, int length);
