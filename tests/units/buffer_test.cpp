@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FormatBuffer,
                                            BufferCase{15.5, 2, 7, IX_RTERROR, L""},
                                            BufferCase{15.5, 2, 1, IX_RTERROR, L""},
                                            BufferCase{123456789.0, 2, 13, IX_RTNORM, L"1.2346E+08"},
-                                           BufferCase{15.5, 4, 10, IX_RTNORM, L"1'-3 1/2\""}));
+                                           BufferCase{15.5, 4, 10, IX_RTNORM, L"1'-3-1/2\""}));
 
 TEST(FormatBufferLimits, ANumberTooLongForTheBufferIsWrittenInScientificForm) {
     wchar_t text[256];

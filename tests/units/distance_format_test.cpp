@@ -62,25 +62,25 @@ INSTANTIATE_TEST_SUITE_P(Engineering, DistanceFormat,
 
 INSTANTIATE_TEST_SUITE_P(
     Architectural, DistanceFormat,
-    ::testing::Values(FormatCase{15.5, 4, 4, L"1'-3 1/2\""}, FormatCase{15.0, 4, 4, L"1'-3\""},
-                      FormatCase{0.5, 4, 4, L"0'-0 1/2\""},
-                      FormatCase{15.0625, 4, 4, L"1'-3 1/16\""}, FormatCase{15.03, 4, 3, L"1'-3\""},
-                      FormatCase{11.999, 4, 4, L"1'-0\""}, FormatCase{-27.75, 4, 2, L"-2'-3 3/4\""},
-                      FormatCase{3.00390625, 4, 8, L"0'-3 1/256\""},
+    ::testing::Values(FormatCase{15.5, 4, 4, L"1'-3-1/2\""}, FormatCase{15.0, 4, 4, L"1'-3\""},
+                      FormatCase{0.5, 4, 4, L"0'-0-1/2\""},
+                      FormatCase{15.0625, 4, 4, L"1'-3-1/16\""}, FormatCase{15.03, 4, 3, L"1'-3\""},
+                      FormatCase{11.999, 4, 4, L"1'-0\""}, FormatCase{-27.75, 4, 2, L"-2'-3-3/4\""},
+                      FormatCase{3.00390625, 4, 8, L"0'-3-1/256\""},
                       FormatCase{7.3, 4, 0, L"0'-7\""}, FormatCase{1e20, 4, 4, L"1.0000E+20"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fractional, DistanceFormat,
-    ::testing::Values(FormatCase{15.5, 5, 4, L"15 1/2"}, FormatCase{0.25, 5, 4, L"1/4"},
-                      FormatCase{15.0, 5, 4, L"15"}, FormatCase{-15.5, 5, 1, L"-15 1/2"},
+    ::testing::Values(FormatCase{15.5, 5, 4, L"15-1/2"}, FormatCase{0.25, 5, 4, L"1/4"},
+                      FormatCase{15.0, 5, 4, L"15"}, FormatCase{-15.5, 5, 1, L"-15-1/2"},
                       FormatCase{0.01, 5, 4, L"0"}, FormatCase{2.999, 5, 2, L"3"},
-                      FormatCase{1.1875, 5, 4, L"1 3/16"}, FormatCase{1.1875, 5, 8, L"1 3/16"}));
+                      FormatCase{1.1875, 5, 4, L"1-3/16"}, FormatCase{1.1875, 5, 8, L"1-3/16"}));
 
 // Modes and precisions outside the known ones, and values that are no numbers.
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, DistanceFormat,
     ::testing::Values(FormatCase{15.5, 2, 12, L"15.50000000"}, FormatCase{15.5, 7, 2, L"15.50"},
-                      FormatCase{15.5, 0, 1, L"15.5"}, FormatCase{15.5, 4, 9, L"1'-3 1/2\""},
+                      FormatCase{15.5, 0, 1, L"15.5"}, FormatCase{15.5, 4, 9, L"1'-3-1/2\""},
                       FormatCase{std::nan(""), 2, 4, L"NaN"}, FormatCase{kInfinity, 3, 4, L"Inf"},
                       FormatCase{-kInfinity, 1, 4, L"-Inf"}));
 
@@ -90,10 +90,10 @@ class CurrentLinearUnits : public HostVariables {};
 TEST_F(CurrentLinearUnits, MinusOneTakesTheHostsSettings) {
     SetShort(L"LUNITS", 4);
     SetShort(L"LUPREC", 3);
-    EXPECT_EQ(RToS(15.5, -1, -1), L"1'-3 1/2\"");
+    EXPECT_EQ(RToS(15.5, -1, -1), L"1'-3-1/2\"");
     EXPECT_EQ(RToS(15.5, 2, -1), L"15.500");
-    EXPECT_EQ(RToS(15.5, -1, 1), L"1'-3 1/2\"");
-    EXPECT_EQ(RToS(15.25, -1, 1), L"1'-3 1/2\"");
+    EXPECT_EQ(RToS(15.5, -1, 1), L"1'-3-1/2\"");
+    EXPECT_EQ(RToS(15.25, -1, 1), L"1'-3-1/2\"");
 }
 
 TEST_F(CurrentLinearUnits, UnreadableOrUnusableSettingsGiveTheDefaults) {

@@ -15,8 +15,9 @@ std::string SignFor(double value, std::uint64_t count) {
     return value < 0 && count != 0 ? "-" : "";
 }
 
-// Whole units and a reduced fraction of `denominator`: "15", "15 1/2", and "1/2" or, with
-// `showZeroWhole`, "0 1/2".
+// Whole units and a reduced fraction of `denominator`: "15", "15-1/2", and "1/2" or, with
+// `showZeroWhole`, "0-1/2". A dash, not a blank, joins them: a point's coordinates are cut at
+// blanks when they are read back.
 std::string WholeAndFraction(std::uint64_t count, std::uint64_t denominator, bool showZeroWhole) {
     const std::uint64_t whole = count / denominator;
     std::uint64_t numerator = count % denominator;
@@ -27,7 +28,7 @@ std::string WholeAndFraction(std::uint64_t count, std::uint64_t denominator, boo
     numerator /= divisor;
     const std::string fraction =
         std::to_string(numerator) + "/" + std::to_string(denominator / divisor);
-    return whole == 0 && !showZeroWhole ? fraction : std::to_string(whole) + " " + fraction;
+    return whole == 0 && !showZeroWhole ? fraction : std::to_string(whole) + "-" + fraction;
 }
 
 // Feet, a dash, and the inches part made by `inchText` from the count left below a foot.
