@@ -2,12 +2,14 @@
 #include "arguments.h"
 #include "line_loop.h"
 #include "startup.h"
+#include "terminal_loop.h"
 #include "win/utf8.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,11 @@ int main(int argc, char** argv) {
     if (parsed.options->help) {
         PrintTo(stdout, zorn::HostText(zorn::text::kUsage));
         return 0;
+    }
+    if (!parsed.options->headless) {
+        if (const std::optional<int> status = zorn::app::RunTerminalLoop(*parsed.options)) {
+            return *status;
+        }
     }
     std::wstring error;
     if (!zorn::app::StartHost(*parsed.options, error)) {

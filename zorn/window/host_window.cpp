@@ -1,0 +1,228 @@
+#include "zorn/host_window.h"
+
+#include "command_editor.h"
+#include "drawing_area.h"
+#include "host_window_layout.h"
+#include "prompt_view.h"
+#include "transcript.h"
+#include "win/messages.h"
+#include "win/painter.h"
+#include "win/utf8.h"
+#include "win/window.h"
+#include "win/window_system.h"
+#include "zorn/command_line.h"
+#include "zorn/drawing.h"
+
+#include <memory>
+
+namespace zorn {
+namespace {
+
+using platform::ui::CellStyle;
+using platform::ui::Painter;
+
+constexpr wchar_t kClassName[] = L"ZornHostWindow";
+constexpr int kWheelLines = 3;
+
+constexpr CellStyle kHistoryStyle{};
+constexpr CellStyle kPromptStyle{platform::ui::Colour::Default, platform::ui::Colour::Default,
+                                 platform::ui::kAttrBold};
+
+struct HostWindowState {
+    CommandEditor editor;
+    Transcript transcript;
+};
+
+HostWindowState* StateOf(HWND window) {
+    return reinterpret_cast<HostWindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+SIZE ClientSize(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return SIZE{client.right - client.left, client.bottom - client.top};
+}
+
+int HistoryRows(HWND window) {
+    const SIZE size = ClientSize(window);
+    const RECT history = LayoutHostWindow(size.cx, size.cy).history;
+    return history.bottom - history.top;
+}
+
+void PaintHistory(Painter& painter, const RECT& area, const Transcript& transcript) {
+    painter.Fill(area, kHistoryStyle);
+    const auto rows = static_cast<std::size_t>(area.bottom - area.top);
+    const std::vector<std::wstring> lines = transcript.Shown(rows);
+    // The newest line sits just above the prompt.
+    int y = area.bottom - static_cast<int>(lines.size());
+    for (const std::wstring& line : lines) {
+        painter.Text(area.left, y++, line, kHistoryStyle, area.right - area.left);
+    }
+}
+
+void PaintPrompt(Painter& painter, const RECT& area, const CommandEditor& editor) {
+    painter.Fill(area, kHistoryStyle);
+    if (area.bottom <= area.top) {
+        return;
+    }
+    const std::wstring prompt = CurrentPrompt();
+    const std::wstring line = prompt + editor.text();
+    const int columns = area.right - area.left;
+    const PromptView view = ViewOfPrompt(line, prompt.size() + editor.caret(), columns);
+    const std::wstring_view shown = std::wstring_view(line).substr(view.firstUnit);
+    const std::size_t promptShown =
+        view.firstUnit < prompt.size() ? prompt.size() - view.firstUnit : 0;
+    const int promptColumns =
+        painter.Text(area.left, area.top, shown.substr(0, promptShown), kPromptStyle, columns);
+    painter.Text(area.left + promptColumns, area.top, shown.substr(promptShown), kHistoryStyle,
+                 columns - promptColumns);
+    // A dialog over the window shows its own caret.
+    if (platform::ui::TopmostWindow() == nullptr) {
+        painter.SetCursor(area.left + view.caretColumn, area.top);
+    }
+}
+
+void Paint(HWND window, Painter& painter) {
+    HostWindowState* state = StateOf(window);
+    const SIZE size = ClientSize(window);
+    const HostWindowLayout layout = LayoutHostWindow(size.cx, size.cy);
+    if (layout.drawing.bottom > layout.drawing.top) {
+        Painter drawing = painter.Sub(layout.drawing);
+        const std::string name = CurrentDrawingPath().filename().string();
+        PaintDrawingArea(drawing, platform::Utf8ToWide(name));
+    }
+    PaintHistory(painter, layout.history, state->transcript);
+    PaintPrompt(painter, layout.prompt, state->editor);
+}
+
+void RunLine(HostWindowState& state) {
+    const std::wstring prompt = CurrentPrompt();
+    const std::wstring line = state.editor.Submit();
+    state.transcript.Add(prompt + line);
+    if (!ExecuteCommandLine(line)) {
+        PostQuitMessage(0);
+    }
+}
+
+void OnKeyDown(HWND window, HostWindowState& state, UINT key) {
+    CommandEditor& editor = state.editor;
+    switch (key) {
+    case VK_RETURN:
+        RunLine(state);
+        return;
+    case VK_ESCAPE:
+        editor.Clear();
+        break;
+    case VK_BACK:
+        editor.Backspace();
+        break;
+    case VK_DELETE:
+        editor.Delete();
+        break;
+    case VK_HOME:
+        editor.Home();
+        break;
+    case VK_END:
+        editor.End();
+        break;
+    case VK_LEFT:
+        editor.Left();
+        break;
+    case VK_RIGHT:
+        editor.Right();
+        break;
+    case VK_UP:
+        editor.Previous();
+        break;
+    case VK_DOWN:
+        editor.Next();
+        break;
+    case VK_PRIOR:
+        state.transcript.Scroll(HistoryRows(window), static_cast<std::size_t>(HistoryRows(window)));
+        return;
+    case VK_NEXT:
+        state.transcript.Scroll(-HistoryRows(window),
+                                static_cast<std::size_t>(HistoryRows(window)));
+        return;
+    default:
+        return;
+    }
+    state.transcript.ScrollToNewest();
+}
+
+void OnChar(HostWindowState& state, wchar_t unit) {
+    // Keys with characters of their own (Enter, Tab, Backspace, Escape) and Ctrl+letters
+    // come as control characters; the keys are handled as keys.
+    if (unit < 0x20 || unit == 0x7F) {
+        return;
+    }
+    state.editor.Insert(unit);
+    state.transcript.ScrollToNewest();
+}
+
+void OnCreate(HWND window) {
+    auto state = std::make_unique<HostWindowState>();
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
+    SetOutputSink([window](const std::wstring& line) {
+        if (HostWindowState* target = StateOf(window)) {
+            target->transcript.Add(line);
+        }
+    });
+}
+
+void OnDestroy(HWND window) {
+    SetOutputSink(nullptr);
+    delete StateOf(window);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+}
+
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) {
+        OnCreate(window);
+        return 0;
+    }
+    HostWindowState* state = StateOf(window);
+    if (state == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_NCDESTROY:
+        OnDestroy(window);
+        return 0;
+    case WM_PAINT:
+        Paint(window, *reinterpret_cast<Painter*>(wParam));
+        return 0;
+    case WM_KEYDOWN:
+        OnKeyDown(window, *state, static_cast<UINT>(wParam));
+        return 0;
+    case WM_CHAR:
+        OnChar(*state, static_cast<wchar_t>(wParam));
+        return 0;
+    case WM_MOUSEWHEEL: {
+        const int notches = GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? kWheelLines : -kWheelLines;
+        state->transcript.Scroll(notches, static_cast<std::size_t>(HistoryRows(window)));
+        return 0;
+    }
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+HWND CreateHostWindow() {
+    static const bool registered = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = HostWindowProc;
+        windowClass.lpszClassName = kClassName;
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    if (!registered) {
+        return nullptr;
+    }
+    const platform::ui::Display& display = platform::ui::CurrentDisplay();
+    return CreateWindowExW(0, kClassName, L"Zorn", WS_POPUP | WS_VISIBLE, 0, 0, display.width(),
+                           display.height(), nullptr, nullptr, nullptr, nullptr);
+}
+
+} // namespace zorn

@@ -1,0 +1,33 @@
+#include "prompt_view.h"
+
+#include "win/painter.h"
+
+#include <algorithm>
+
+namespace zorn {
+namespace {
+
+bool IsLowSurrogate(wchar_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+} // namespace
+
+PromptView ViewOfPrompt(std::wstring_view line, std::size_t caret, int columns) {
+    caret = std::min(caret, line.size());
+    PromptView view;
+    view.caretColumn = platform::ui::TextWidth(line.substr(0, caret));
+    // Drop whole characters from the left until the caret fits.
+    while (view.caretColumn > columns - 1 && view.firstUnit < caret) {
+        std::size_t next = view.firstUnit + 1;
+        if (next < caret && IsLowSurrogate(line[next])) {
+            ++next;
+        }
+        view.caretColumn -=
+            platform::ui::TextWidth(line.substr(view.firstUnit, next - view.firstUnit));
+        view.firstUnit = next;
+    }
+    return view;
+}
+
+} // namespace zorn
