@@ -193,7 +193,7 @@ bool BufferedFile::Close() {
 
 bool BufferedFile::EnterReading() {
     if (!readable_) {
-        errno = EBADF;
+        errno = EACCES;
         return false;
     }
     if (mode_ == Mode::Writing) {
@@ -211,7 +211,7 @@ bool BufferedFile::EnterReading() {
 
 bool BufferedFile::EnterWriting() {
     if (!writable_) {
-        errno = EBADF;
+        errno = EACCES;
         return false;
     }
     if (mode_ == Mode::Reading) {

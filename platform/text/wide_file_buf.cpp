@@ -63,6 +63,10 @@ WideFileBuf* WideFileBuf::close() {
             Fail();
         }
     }
+    if (!file_->Flush()) {
+        Fail();
+        ok = false;
+    }
     const bool closed = file_->Close();
     file_.reset();
     setp(nullptr, nullptr);
