@@ -1,0 +1,80 @@
+#include "afx/wnd.h"
+
+namespace {
+
+bool IsInput(UINT message) {
+    return (message >= WM_KEYDOWN && message <= WM_SYSKEYDOWN) ||
+           (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL);
+}
+
+} // namespace
+
+LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* object = CWnd::FromHandlePermanent(window);
+    if (object == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    const LRESULT result = object->WindowProc(message, wParam, lParam);
+    if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(window) == object) {
+        object->UnsubclassWindow();
+        object->PostNcDestroy();
+    }
+    return result;
+}
+
+// One way in for every message: a disabled window takes no input, then the first entry of
+// the maps (most derived class first) that matches, then the default procedure.
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const CurrentMessage saved = m_current;
+    m_current = CurrentMessage{message, wParam, lParam};
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result)) {
+        result = DefWindowProc(message, wParam, lParam);
+    }
+    m_current = saved;
+    return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    *result = 0;
+    if (IsInput(message) && !::IsWindowEnabled(m_hWnd)) {
+        return TRUE;
+    }
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, wParam);
+    if (entry == nullptr) {
+        return FALSE;
+    }
+    *result = entry->handler(this, wParam, lParam);
+    return TRUE;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_pfnSuper != nullptr) {
+        return CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    }
+    return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}
+
+void CWnd::OnContextMenu(CWnd*, CPoint) {
+    Default();
+}
+
+void CWnd::OnParentNotify(UINT, LPARAM) {
+    Default();
+}
+
+BOOL CWnd::OnHelpInfo(HELPINFO*) {
+    return static_cast<BOOL>(Default());
+}
+
+void CWnd::OnSize(UINT, int, int) {
+    Default();
+}
+
+void CWnd::OnDestroy() {
+    Default();
+}

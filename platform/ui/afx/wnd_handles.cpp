@@ -1,0 +1,83 @@
+#include "afx/handle_maps.h"
+#include "afx/wnd.h"
+#include "system/idle_handlers.h"
+
+namespace {
+
+platform::afx::HandleMap<CWnd, HWND>& Windows() {
+    static platform::afx::HandleMap<CWnd, HWND>* map = [] {
+        auto* created = new platform::afx::HandleMap<CWnd, HWND>;
+        platform::ui::AddIdleHandler(
+            [created] { created->Purge([](HWND h) { return IsWindow(h) != FALSE; }); });
+        return created;
+    }();
+    return *map;
+}
+
+} // namespace
+
+CWnd* CWnd::FromHandlePermanent(HWND window) {
+    return window ? Windows().Permanent(window) : nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND window) {
+    if (!IsWindow(window)) {
+        return nullptr;
+    }
+    if (CWnd* permanent = Windows().Permanent(window)) {
+        return permanent;
+    }
+    if (CWnd* temporary = Windows().Temporary(window)) {
+        return temporary;
+    }
+    auto created = std::make_unique<CWnd>();
+    created->m_hWnd = window;
+    created->m_temporary = true;
+    return Windows().AddTemporary(window, std::move(created));
+}
+
+BOOL CWnd::Attach(HWND window) {
+    if (m_hWnd != nullptr || !IsWindow(window) || Windows().Permanent(window) != nullptr) {
+        return FALSE;
+    }
+    m_hWnd = window;
+    Windows().SetPermanent(window, this);
+    return TRUE;
+}
+
+HWND CWnd::Detach() {
+    const HWND window = m_hWnd;
+    if (window != nullptr && !m_temporary && Windows().Permanent(window) == this) {
+        Windows().RemovePermanent(window);
+    }
+    m_hWnd = nullptr;
+    return window;
+}
+
+BOOL CWnd::SubclassWindow(HWND window) {
+    if (!Attach(window)) {
+        return FALSE;
+    }
+    m_pfnSuper = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+    return parent != nullptr && SubclassWindow(::GetDlgItem(parent->m_hWnd, static_cast<int>(id)));
+}
+
+HWND CWnd::UnsubclassWindow() {
+    if (m_pfnSuper != nullptr && IsWindow(m_hWnd)) {
+        SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    }
+    m_pfnSuper = nullptr;
+    return Detach();
+}
+
+CWnd::~CWnd() {
+    if (m_hWnd != nullptr && !m_temporary) {
+        const HWND window = UnsubclassWindow();
+        ::DestroyWindow(window);
+    }
+}
