@@ -91,12 +91,14 @@ bool IsInteger(const FormatArg* arg) {
 }
 
 std::string NarrowSpec(const Spec& spec, std::string_view length, char type) {
-    std::string s = "%" + spec.flags;
+    std::string s = "%";
+    s += spec.flags;
     if (spec.width >= 0) {
         s += std::to_string(spec.width);
     }
     if (spec.precision >= 0) {
-        s += "." + std::to_string(spec.precision);
+        s += '.';
+        s += std::to_string(spec.precision);
     }
     s += length;
     s += type;
