@@ -56,6 +56,18 @@ TEST(Drawings, SaveUnderANewNameRenamesTheDrawing) {
                      "DWGNAME = \"my plan.dwg\""}));
 }
 
+TEST(Drawings, ANewDrawingDoesNotReplaceAnotherFileOfItsName) {
+    TempFolder temp;
+    temp.Write("Drawing1.dwg", "someone else's\n");
+    const std::string path = Folder(temp) + "Drawing1.dwg";
+    EXPECT_EQ(RunIn(temp, {}, "SAVE\n"),
+              (Lines{path + " already exists and is another drawing. SAVE with that name replaces "
+                            "it; SAVE with another name saves elsewhere."}));
+    EXPECT_EQ(temp.Read("Drawing1.dwg"), "someone else's\n");
+    EXPECT_EQ(RunIn(temp, {}, "SAVE Drawing1.dwg\nSAVE\n"),
+              (Lines{"Drawing saved as " + path + ".", "Drawing saved as " + path + "."}));
+}
+
 TEST(Drawings, UnsavedChangesAreMentionedAtTheEnd) {
     TempFolder temp;
     EXPECT_EQ(RunIn(temp, {}, "SETVAR LUNITS 3\n"),

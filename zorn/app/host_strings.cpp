@@ -55,6 +55,8 @@ const platform::res::StringEntry kStrings[] = {
     {kChangesNotSaved, L"Changes to %s were not saved."},
     {kNewDrawingNamed, L"Drawing %s does not exist yet: a new drawing of that name is started."},
     {kNewDrawingInstead, L"Starting with a new drawing, %s."},
+    {kDrawingWouldReplace, L"%s already exists and is another drawing. SAVE with that name "
+                           L"replaces it; SAVE with another name saves elsewhere."},
 
     {kProfileCannotRead, L"Cannot read the profile %s: %s. The defaults are used."},
     {kNotAProfile, L"%s is not a profile. The defaults are used."},

@@ -29,6 +29,8 @@ struct DrawingState {
     KeyedText unknown;
     // The file's text as last opened or saved.
     std::string savedText;
+    // Whether `path` is the drawing's own file: opened from it or saved to it.
+    bool hasFile = false;
 };
 
 DrawingState& State() {
@@ -100,6 +102,7 @@ void StartNewDrawing(const std::filesystem::path& path) {
     SetHostString(L"DWGCODEPAGE", CodePageName());
     Rename(path);
     State().savedText = Serialize();
+    State().hasFile = false;
 }
 
 enum class ReadOutcome { Opened, Missing, Failed };
@@ -121,6 +124,7 @@ ReadOutcome Read(const std::filesystem::path& path) {
     Apply(*read.text, path, read.badLines, read.firstBadLine);
     Rename(path);
     State().savedText = Serialize();
+    State().hasFile = true;
     return ReadOutcome::Opened;
 }
 
@@ -168,6 +172,13 @@ bool SaveDrawing(const std::optional<std::filesystem::path>& file) {
     if (!path.has_extension()) {
         path += ".dwg";
     }
+    // A new drawing's name may already be taken by another file, which only a SAVE that
+    // names it replaces.
+    std::error_code error;
+    if (!file && !State().hasFile && std::filesystem::exists(path, error)) {
+        PrintHostText(text::kDrawingWouldReplace, FromPath(path));
+        return false;
+    }
     const std::string text = Serialize();
     if (const auto failure = WriteFileAtomically(path, text, false)) {
         PrintHostText(text::kDrawingCannotSave, FromPath(path), *failure);
@@ -175,6 +186,7 @@ bool SaveDrawing(const std::optional<std::filesystem::path>& file) {
     }
     Rename(path);
     State().savedText = Serialize();
+    State().hasFile = true;
     PrintHostText(text::kDrawingSaved, FromPath(path));
     return true;
 }

@@ -14,7 +14,8 @@ void StartDrawing(const std::optional<std::filesystem::path>& file);
 // OPEN: a drawing that cannot be read gives a message and leaves the open one as it is.
 bool OpenDrawing(const std::filesystem::path& file);
 // SAVE: under the drawing's name, or under `file`, which becomes the drawing's name (".dwg"
-// is added to a name without an ending).
+// is added to a name without an ending). A new drawing that was never saved does not replace
+// another file of its name unless `file` names it.
 bool SaveDrawing(const std::optional<std::filesystem::path>& file);
 
 std::filesystem::path CurrentDrawingPath();

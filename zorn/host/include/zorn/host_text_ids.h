@@ -50,9 +50,10 @@ inline constexpr unsigned kDrawingSaved = 242;      // %s path
 inline constexpr unsigned kDrawingCannotSave = 243; // %s path, %s reason
 inline constexpr unsigned kDrawingOpened = 244;     // %s path
 inline constexpr unsigned kOpenUsage = 245;
-inline constexpr unsigned kChangesNotSaved = 246;   // %s drawing name
-inline constexpr unsigned kNewDrawingNamed = 247;   // %s path
-inline constexpr unsigned kNewDrawingInstead = 248; // %s path of the new drawing
+inline constexpr unsigned kChangesNotSaved = 246;     // %s drawing name
+inline constexpr unsigned kNewDrawingNamed = 247;     // %s path
+inline constexpr unsigned kNewDrawingInstead = 248;   // %s path of the new drawing
+inline constexpr unsigned kDrawingWouldReplace = 249; // %s path
 
 // Profile
 inline constexpr unsigned kProfileCannotRead = 260;  // %s path, %s reason
