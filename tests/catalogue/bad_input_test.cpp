@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ContentCase{"only bars", "||||||||\n||\n", {{L"", false, 0, 0, L"", L"||"}}},
                       ContentCase{"NUL bytes stay in the text",
                                   "*A\0B|Real|Drawing|\"1\0\"\nd\0e\n"s,
-                                  {{L"A\0B"s, false, 5, 0, L"1\0"s, L"d\0e"s}}}));
+                                  {{L"A\0B"s, false, 5, 0, L"1\0"s, L"d\0e"s}}},
+                      ContentCase{"a word with a NUL byte inside is no table word",
+                                  "*A|Real\0|Not Saved\0|x\nd\n"s,
+                                  {{L"A", false, 0, 0, L"x", L"d"}}}));
 
 TEST_F(CatalogueTest, BinaryGarbageLoads) {
     std::mt19937 random(20240601);
