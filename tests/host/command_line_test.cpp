@@ -100,6 +100,10 @@ TEST_F(CommandLineTest, OtherLines) {
         {{L"OPEN"}, {zorn::HostText(text::kOpenUsage)}},
         {{L"UNLOAD"}, {zorn::HostText(text::kUnloadUsage)}},
         {{L"UNLOAD nothing"}, {zorn::FormatHostText(text::kModuleNotLoaded, L"nothing")}},
+        {{std::wstring(L"LUNITS\0x", 8)},
+         {zorn::FormatHostText(text::kUnknownCommand, std::wstring(L"LUNITS\0x", 8))}},
+        {{std::wstring(L"(setvar \"LUNITS\0\" 2)", 20)},
+         {zorn::FormatHostText(text::kUnknownVariable, std::wstring(L"LUNITS\0", 7))}},
     });
 }
 

@@ -9,7 +9,6 @@
 #include "zorn/host_text_ids.h"
 #include "zorn/profile.h"
 #include "zorn/session.h"
-#include "zorn/sysvars.h"
 
 namespace zorn {
 namespace {
@@ -32,7 +31,7 @@ void RunCommand(std::wstring_view word, std::wstring_view rest) {
             return;
         }
         RunModuleCommand(*command);
-    } else if (SysVars::Instance().Exists(std::wstring(name).c_str())) {
+    } else if (IsVariableName(name)) {
         RunVariable(name, rest);
     } else {
         PrintHostText(text::kUnknownCommand, std::wstring(word));

@@ -35,9 +35,14 @@ void SetFromText(const std::wstring& name, std::wstring_view text) {
 
 } // namespace
 
+bool IsVariableName(std::wstring_view name) {
+    return name.find(L'\0') == std::wstring_view::npos &&
+           SysVars::Instance().Exists(std::wstring(name).c_str());
+}
+
 void RunVariable(std::wstring_view name, std::wstring_view value) {
     const std::wstring upper = ToUpperName(name);
-    if (!SysVars::Instance().Exists(upper.c_str())) {
+    if (!IsVariableName(upper)) {
         PrintHostText(text::kUnknownVariable, upper);
     } else if (value.empty()) {
         ShowValue(upper);
@@ -67,7 +72,7 @@ void RunSetvarCall(std::wstring_view line) {
     }
     const SetvarCall& call = std::get<SetvarCall>(parsed);
     const std::wstring upper = ToUpperName(call.name);
-    if (!SysVars::Instance().Exists(upper.c_str())) {
+    if (!IsVariableName(upper)) {
         PrintHostText(text::kUnknownVariable, upper);
         return;
     }

@@ -6,6 +6,10 @@
 
 namespace zorn {
 
+// Whether `name` (any case) names a variable. A name with a NUL in it names none, although
+// the variable table, which takes C strings, would see only its part before the NUL.
+bool IsVariableName(std::wstring_view name);
+
 // SETVAR NAME shows the value; SETVAR NAME VALUE sets it (the value is the rest of the line,
 // read as the variable's type; one pair of enclosing double quotes is removed).
 void RunSetvar(const std::wstring& arguments);
