@@ -1,5 +1,6 @@
 // zorn: the host application.
 #include "arguments.h"
+#include "headless_loop.h"
 #include "line_loop.h"
 #include "startup.h"
 #include "terminal_loop.h"
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
     if (parsed.options->help) {
         PrintTo(stdout, zorn::HostText(zorn::text::kUsage));
         return 0;
+    }
+    if (parsed.options->headless) {
+        return zorn::app::RunHeadlessLoop(*parsed.options);
     }
     if (!parsed.options->headless) {
         if (const std::optional<int> status = zorn::app::RunTerminalLoop(*parsed.options)) {

@@ -58,6 +58,7 @@ protected:                                                                      
     { WM_NULL, 0, 0, nullptr }                                                                     \
     }                                                                                              \
     ;                                                                                              \
+    static_assert(sizeof(ThisClass) > 0); /* a map without entries still names its class */        \
     static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries};                     \
     return &map;                                                                                   \
     }

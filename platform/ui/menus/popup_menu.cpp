@@ -233,6 +233,7 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
         return FALSE;
     }
     state->menu = menu;
+    SetWindowLongPtrW(popup, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(menu));
     Step(*state, 1);
     RunModalLoop(popup, ModalEnd{[popup] {
                                      auto* s = StateOf<PopupState>(popup);

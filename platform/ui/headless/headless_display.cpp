@@ -1,0 +1,83 @@
+#include "win/headless.h"
+
+#include "headless/automation_parser.h"
+#include "headless/automation_runner.h"
+#include "headless/json_text.h"
+#include "win/utf8.h"
+
+namespace platform::ui {
+
+HeadlessDisplay::HeadlessDisplay(std::istream& input, std::ostream& output, int width, int height)
+    : input_(input), output_(output), width_(width), height_(height) {}
+
+void HeadlessDisplay::Present(CellBuffer& buffer) {
+    buffer.MarkPresented();
+}
+
+void HeadlessDisplay::Beep(UINT type) {
+    WriteLine("{\"event\":\"beep\",\"type\":" + std::to_string(type) + "}");
+}
+
+void HeadlessDisplay::WriteLine(const std::string& utf8) {
+    output_ << utf8 << '\n';
+    output_.flush();
+}
+
+std::optional<std::string> HeadlessDisplay::NextRawLine() {
+    std::string line;
+    if (!std::getline(input_, line)) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+std::optional<std::wstring> HeadlessDisplay::ReadLine() {
+    const auto line = NextRawLine();
+    if (!line) {
+        return std::nullopt;
+    }
+    return platform::Utf8ToWide(*line);
+}
+
+InputEvent HeadlessDisplay::Take() {
+    InputEvent event = pending_.front();
+    pending_.pop_front();
+    if (event.kind == InputEvent::Kind::Resize) {
+        width_ = event.x;
+        height_ = event.y;
+    }
+    return event;
+}
+
+// One line at most per call: after a line's direct action (or error) the window system
+// gets an empty event, so that it handles what was posted before the next line is read.
+InputEvent HeadlessDisplay::WaitEvent() {
+    if (!pending_.empty()) {
+        return Take();
+    }
+    const auto line = NextRawLine();
+    if (!line) {
+        InputEvent end;
+        end.kind = InputEvent::Kind::EndOfInput;
+        return end;
+    }
+    const ParsedLine parsed = ParseAutomationLine(*line);
+    const AutomationResult result =
+        parsed.command ? RunAutomation(*parsed.command) : AutomationResult{{}, {}, parsed.error};
+    if (result.error) {
+        WriteLine("{\"error\":" + JsonString(std::string_view(*result.error)) + "}");
+    }
+    if (result.output) {
+        WriteLine(*result.output);
+    }
+    pending_.insert(pending_.end(), result.events.begin(), result.events.end());
+    if (!pending_.empty()) {
+        return Take();
+    }
+    return InputEvent{};
+}
+
+} // namespace platform::ui
