@@ -8,6 +8,9 @@
 #include "zorn/profile.h"
 #include "zorn/session.h"
 #include "zorn/support_path.h"
+#include "zorn/unit_settings.h"
+
+#include "ixed.h"
 
 namespace zorn::app {
 namespace {
@@ -22,6 +25,8 @@ bool StartHost(const Options& options, std::wstring& error) {
         error = FormatHostText(text::kCodePageUnavailable, *options.codePage);
         return false;
     }
+    // The number formatting reads the drawing's unit settings through the host's own API.
+    units::SetVariableAccess({&ixedGetVar, &zorn_free});
     SetSupportPath(options.supportPath);
     UseProfile(options.profile ? *options.profile : DefaultProfilePath());
     StartDrawing(options.drawing);
