@@ -32,5 +32,12 @@ TEST(DrawingAreaTest, TooSmallForTheIconStillFramed) {
     EXPECT_EQ(buffer.RowText(2), L"└────┘");
 }
 
+TEST(DrawingAreaTest, NoNameNoTitle) {
+    CellBuffer buffer(10, 4);
+    Painter painter(buffer, RECT{0, 0, 10, 4}, POINT{0, 0});
+    PaintDrawingArea(painter, L"");
+    EXPECT_EQ(buffer.RowText(0), L"┌────────┐");
+}
+
 } // namespace
 } // namespace zorn

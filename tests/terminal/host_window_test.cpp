@@ -62,7 +62,8 @@ TEST_F(HostWindowTest, PromptOnTheLastRowWithTheCaretAfterIt) {
     EXPECT_EQ(Row(kPromptRow), L"Command:");
     EXPECT_EQ(ui::Screen().cursorX, 9);
     EXPECT_EQ(ui::Screen().cursorY, kPromptRow);
-    EXPECT_EQ(Row(0).substr(0, 3), L"┌─ ");
+    EXPECT_EQ(Row(0).substr(0, 2), L"┌─");
+    EXPECT_EQ(Row(0).back(), L'┐');
 }
 
 TEST_F(HostWindowTest, TypedKeysEditTheLine) {

@@ -4,19 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace platform::terminal {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class DemoInTmux : public ::testing::Test {
 protected:
@@ -32,7 +21,7 @@ protected:
 };
 
 TEST_F(DemoInTmux, ScreenIsFramedWithWideCharactersInPlace) {
-    const std::vector<std::string> lines = Lines(tmux->Capture());
+    const std::vector<std::string> lines = tmux->CaptureLines();
     ASSERT_EQ(lines.size(), 30u);
     EXPECT_EQ(lines.front().rfind("┌─ Terminal demo ─", 0), 0u) << lines.front();
     EXPECT_EQ(
@@ -81,7 +70,7 @@ TEST_F(DemoInTmux, ResizeStormLeavesTheRightSizeAndAWorkingProgram) {
     tmux->Resize(2, 2);
     tmux->Resize(90, 25);
     ASSERT_TRUE(tmux->WaitFor("Size: 90x25")) << tmux->Capture();
-    const std::vector<std::string> lines = Lines(tmux->Capture());
+    const std::vector<std::string> lines = tmux->CaptureLines();
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines.back().rfind("└", 0), 0u) << tmux->Capture();
     tmux->SendKeys({"z"});

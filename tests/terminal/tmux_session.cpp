@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -75,22 +76,38 @@ bool TmuxSession::Available() {
     return status == 0;
 }
 
-TmuxSession::TmuxSession(int width, int height, const std::vector<std::string>& command)
+TmuxSession::TmuxSession(int width, int height, const std::vector<std::string>& command,
+                         const std::string& folder)
     : socket_(UniqueSocket()) {
-    std::vector<std::string> arguments = {"new-session", "-d",
-                                          "-s",          kSession,
-                                          "-x",          std::to_string(width),
-                                          "-y",          std::to_string(height),
-                                          "-e",          "LC_ALL=C.UTF-8",
-                                          "-e",          "LANG=C.UTF-8"};
+    // The pane stays when the program ends, so that a test sees its last screen.
+    std::vector<std::string> arguments = {"start-server",
+                                          ";",
+                                          "set-option",
+                                          "-g",
+                                          "remain-on-exit",
+                                          "on",
+                                          ";",
+                                          "new-session",
+                                          "-d",
+                                          "-s",
+                                          kSession,
+                                          "-x",
+                                          std::to_string(width),
+                                          "-y",
+                                          std::to_string(height),
+                                          "-e",
+                                          "LC_ALL=C.UTF-8",
+                                          "-e",
+                                          "LANG=C.UTF-8"};
+    if (!folder.empty()) {
+        arguments.insert(arguments.end(), {"-c", folder});
+    }
     arguments.insert(arguments.end(), command.begin(), command.end());
     int status = -1;
     Tmux(arguments, &status);
     if (status != 0) {
         throw std::runtime_error("tmux could not start the session");
     }
-    // The pane stays when the program ends, so that a test sees its last screen.
-    Tmux({"set-option", "-t", kSession, "remain-on-exit", "on"});
 }
 
 TmuxSession::~TmuxSession() {
@@ -122,8 +139,29 @@ std::string TmuxSession::Capture() {
     return Tmux({"capture-pane", "-p", "-t", kSession});
 }
 
+std::vector<std::string> TmuxSession::CaptureLines() {
+    std::vector<std::string> lines;
+    std::istringstream in(Capture());
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds deadline) {
     return PollUntil([&] { return Capture().find(text) != std::string::npos; }, deadline);
+}
+
+bool TmuxSession::WaitForLine(int row, const std::string& text,
+                              std::chrono::milliseconds deadline) {
+    return PollUntil(
+        [&] {
+            const std::vector<std::string> lines = CaptureLines();
+            const long index = row < 0 ? static_cast<long>(lines.size()) + row : row;
+            return index >= 0 && index < static_cast<long>(lines.size()) &&
+                   lines[static_cast<std::size_t>(index)] == text;
+        },
+        deadline);
 }
 
 bool TmuxSession::WaitUntilGone(const std::string& text, std::chrono::milliseconds deadline) {

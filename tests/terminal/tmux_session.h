@@ -12,8 +12,10 @@ class TmuxSession {
 public:
     static bool Available();
 
-    // Runs `command` (argv) in a new session of width x height cells, in a UTF-8 locale.
-    TmuxSession(int width, int height, const std::vector<std::string>& command);
+    // Runs `command` (argv) in a new session of width x height cells, in a UTF-8 locale, in
+    // `folder` (the current one when empty).
+    TmuxSession(int width, int height, const std::vector<std::string>& command,
+                const std::string& folder = "");
     // Kills the server and everything in it.
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
@@ -25,9 +27,14 @@ public:
     void Resize(int width, int height);
     // The pane's lines as shown.
     std::string Capture();
+    std::vector<std::string> CaptureLines();
     // Polls the pane until `text` shows (true) or the deadline passes (false).
     bool WaitFor(const std::string& text,
                  std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    // Polls until line `row` of the pane (counted from the bottom when negative, -1 the last)
+    // is `text`.
+    bool WaitForLine(int row, const std::string& text,
+                     std::chrono::milliseconds deadline = std::chrono::seconds(10));
     // Polls until `text` no longer shows.
     bool WaitUntilGone(const std::string& text,
                        std::chrono::milliseconds deadline = std::chrono::seconds(10));

@@ -65,8 +65,10 @@ void PaintDrawingArea(platform::ui::Painter& painter, std::wstring_view drawingN
     }
     PaintGrid(painter, inside);
     PaintIcon(painter, inside);
-    const std::wstring title = L" " + std::wstring(drawingName) + L" ";
-    painter.Text(all.left + 2, all.top, title, kTitleStyle, inside.right - inside.left - 2);
+    if (!drawingName.empty()) {
+        const std::wstring title = L" " + std::wstring(drawingName) + L" ";
+        painter.Text(all.left + 2, all.top, title, kTitleStyle, inside.right - inside.left - 2);
+    }
 }
 
 } // namespace zorn

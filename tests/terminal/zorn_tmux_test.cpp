@@ -1,0 +1,104 @@
+// The host as a user runs it: zorn in a real terminal (tmux), keys typed at its prompt and the
+// pane read back.
+#include "tmux_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform::terminal {
+namespace {
+
+class ZornInTmux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TmuxSession::Available()) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
+        char folderName[] = "/tmp/korvel-zorn-XXXXXX";
+        ASSERT_NE(mkdtemp(folderName), nullptr);
+        folder = folderName;
+        tmux = std::make_unique<TmuxSession>(
+            100, 30,
+            std::vector<std::string>{KORVEL_ZORN, "--profile", (folder / "profile.ini").string()},
+            folder.string());
+        ASSERT_TRUE(tmux->WaitFor("Command:")) << tmux->Capture();
+    }
+
+    void TearDown() override {
+        tmux.reset();
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder);
+        }
+    }
+
+    // Types a line and presses Enter once it shows at the prompt.
+    void Run(const std::string& line) {
+        tmux->SendText(line);
+        ASSERT_TRUE(tmux->WaitForLine(-1, "Command: " + line)) << tmux->Capture();
+        tmux->SendKeys({"Enter"});
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<TmuxSession> tmux;
+};
+
+TEST_F(ZornInTmux, PromptAtTheBottomBelowTheDrawingArea) {
+    const std::vector<std::string> lines = tmux->CaptureLines();
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines.front().rfind("┌─ Drawing1.dwg ", 0), 0u) << lines.front();
+    EXPECT_EQ(lines.back(), "Command:");
+}
+
+TEST_F(ZornInTmux, TypedCommandRunsAndItsOutputShows) {
+    Run("LUNITS");
+    ASSERT_TRUE(tmux->WaitFor("LUNITS = 2")) << tmux->Capture();
+    const std::vector<std::string> lines = tmux->CaptureLines();
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[27], "Command: LUNITS");
+    EXPECT_EQ(lines[28], "LUNITS = 2");
+    EXPECT_EQ(lines[29], "Command:");
+}
+
+TEST_F(ZornInTmux, LineEditingAndCallingBackALine) {
+    tmux->SendText("(setvar \"LUNITS\" 3)");
+    tmux->SendKeys({"Home", "Delete", "End", "BSpace"});
+    tmux->SendText("4)");
+    tmux->SendKeys({"Left", "Left", "BSpace", "Right", "Right"});
+    ASSERT_TRUE(tmux->WaitForLine(-1, "Command: setvar \"LUNITS\" 4)")) << tmux->Capture();
+    tmux->SendKeys({"Escape"});
+    ASSERT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
+    Run("(setvar \"LUNITS\" 4)");
+    Run("LUNITS");
+    ASSERT_TRUE(tmux->WaitFor("LUNITS = 4")) << tmux->Capture();
+    tmux->SendKeys({"Up"});
+    ASSERT_TRUE(tmux->WaitForLine(-1, "Command: LUNITS")) << tmux->Capture();
+    tmux->SendKeys({"Up"});
+    EXPECT_TRUE(tmux->WaitForLine(-1, "Command: (setvar \"LUNITS\" 4)")) << tmux->Capture();
+    tmux->SendKeys({"Down", "Down"});
+    EXPECT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
+}
+
+TEST_F(ZornInTmux, ResizeStormLeavesTheHostUsable) {
+    for (int i = 0; i < 40; ++i) {
+        tmux->Resize(10 + (i * 29) % 120, 2 + (i * 13) % 40);
+    }
+    tmux->Resize(1, 1);
+    // A height the storm never had: the prompt on its last row is the last size drawn.
+    tmux->Resize(80, 45);
+    ASSERT_TRUE(tmux->WaitForLine(44, "Command:")) << tmux->Capture();
+    EXPECT_EQ(tmux->CaptureLines().front().rfind("┌─ Drawing1.dwg ", 0), 0u) << tmux->Capture();
+    Run("LUNITS");
+    ASSERT_TRUE(tmux->WaitForLine(43, "LUNITS = 2")) << tmux->Capture();
+    EXPECT_EQ(tmux->CaptureLines().size(), 45u);
+}
+
+TEST_F(ZornInTmux, QuitEndsTheHost) {
+    Run("QUIT");
+    EXPECT_TRUE(tmux->WaitUntilGone("Command:")) << tmux->Capture();
+    EXPECT_FALSE(tmux->Running());
+}
+
+} // namespace
+} // namespace platform::terminal
