@@ -1,0 +1,97 @@
+// The edit control's text, caret and selection.
+#include "controls/edit_model.h"
+
+#include <gtest/gtest.h>
+
+using platform::ui::EditModel;
+
+namespace {
+
+EditModel With(const std::wstring& text) {
+    EditModel m;
+    m.SetText(text);
+    return m;
+}
+
+TEST(EditModel, SetSelectionFollowsThePlatformsRules) {
+    struct Case {
+        long start, end;
+        std::size_t selStart, selEnd, caret;
+    };
+    const Case cases[] = {
+        {0, -1, 0, 5, 5},  // everything
+        {1, 3, 1, 3, 3},   {3, 1, 1, 3, 1}, // the caret goes to the second value
+        {2, 99, 2, 5, 5},  // clamped to the text
+        {-1, 0, 0, 0, 0},  // no selection
+    };
+    for (const Case& c : cases) {
+        EditModel m = With(L"hello");
+        m.SetSelection(c.start, c.end);
+        EXPECT_EQ(m.selectionStart(), c.selStart) << c.start << "," << c.end;
+        EXPECT_EQ(m.selectionEnd(), c.selEnd) << c.start << "," << c.end;
+        EXPECT_EQ(m.caret(), c.caret) << c.start << "," << c.end;
+    }
+}
+
+TEST(EditModel, TypingReplacesTheSelection) {
+    EditModel m = With(L"old value");
+    m.SetSelection(0, -1);
+    EXPECT_TRUE(m.Replace(L"1", 100));
+    EXPECT_EQ(m.text(), L"1");
+    EXPECT_EQ(m.caret(), 1u);
+}
+
+TEST(EditModel, TheLimitCutsWhatIsTyped) {
+    EditModel m = With(L"abc");
+    m.MoveTo(3, false);
+    EXPECT_TRUE(m.Replace(L"defgh", 5));
+    EXPECT_EQ(m.text(), L"abcde");
+    EXPECT_FALSE(m.Replace(L"x", 5));
+}
+
+TEST(EditModel, SurrogatePairsMoveAndDeleteAsOneCharacter) {
+    const std::wstring pair = {static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00)};
+    EditModel m = With(L"a" + pair + L"b");
+    m.MoveTo(1, false);
+    m.MoveRight(false);
+    EXPECT_EQ(m.caret(), 3u);
+    m.MoveLeft(false);
+    EXPECT_EQ(m.caret(), 1u);
+    m.MoveTo(3, false);
+    EXPECT_TRUE(m.DeleteBackward());
+    EXPECT_EQ(m.text(), L"ab");
+    m.SetSelection(2, 2); // the middle of a pair is never a place
+    EXPECT_EQ(m.caret(), 2u);
+}
+
+TEST(EditModel, ShiftMovesExtendAndPlainMovesCollapse) {
+    EditModel m = With(L"abcdef");
+    m.MoveTo(2, false);
+    m.MoveRight(true);
+    m.MoveRight(true);
+    EXPECT_EQ(m.selectionStart(), 2u);
+    EXPECT_EQ(m.selectionEnd(), 4u);
+    m.MoveLeft(false);
+    EXPECT_FALSE(m.HasSelection());
+    EXPECT_EQ(m.caret(), 2u);
+    m.MoveEnd(true);
+    EXPECT_EQ(m.selectionEnd(), 6u);
+    EXPECT_TRUE(m.DeleteForward());
+    EXPECT_EQ(m.text(), L"ab");
+}
+
+TEST(EditModel, LinesEndWithCrLfAndMoveVertically) {
+    EditModel m = With(L"first\r\nsecond line\r\nx");
+    m.MoveTo(3, false);
+    m.MoveDown(false);
+    EXPECT_EQ(m.caret(), 10u); // "sec|ond"
+    m.MoveDown(false);
+    EXPECT_EQ(m.caret(), m.text().size()); // the short last line ends it
+    m.MoveUp(false);
+    m.MoveHome(false);
+    EXPECT_EQ(m.caret(), 7u);
+    m.MoveLeft(false);
+    EXPECT_EQ(m.caret(), 5u); // a CR LF is one step
+}
+
+} // namespace

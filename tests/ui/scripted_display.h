@@ -1,0 +1,47 @@
+// A display for tests: it gives a fixed script of input events, runs checks placed between
+// them while the modal loops are up, records beeps, and ends the input when the script
+// does.
+#pragma once
+
+#include "win/display.h"
+#include "win/window_system.h"
+
+#include <deque>
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace uitest {
+
+using Step = std::variant<platform::ui::InputEvent, std::function<void()>>;
+
+class ScriptedDisplay : public platform::ui::Display {
+public:
+    explicit ScriptedDisplay(std::vector<Step> steps = {}) : steps_(steps.begin(), steps.end()) {
+        platform::ui::SetDisplay(this);
+    }
+    ~ScriptedDisplay() override { platform::ui::SetDisplay(nullptr); }
+    ScriptedDisplay(const ScriptedDisplay&) = delete;
+    ScriptedDisplay& operator=(const ScriptedDisplay&) = delete;
+
+    void Add(Step step) { steps_.push_back(std::move(step)); }
+    int width() const override { return 80; }
+    int height() const override { return 25; }
+    void Present(platform::ui::CellBuffer& buffer) override { buffer.MarkPresented(); }
+    platform::ui::InputEvent WaitEvent() override;
+    void Beep(UINT type) override { beeps.push_back(type); }
+
+    std::vector<UINT> beeps;
+
+private:
+    std::deque<Step> steps_;
+};
+
+platform::ui::InputEvent KeyEvent(platform::ui::Key key, std::uint8_t modifiers = 0);
+platform::ui::InputEvent CharEvent(char32_t ch, std::uint8_t modifiers = 0);
+platform::ui::InputEvent MouseEvent(platform::ui::MouseAction action, int x, int y,
+                                    std::uint8_t modifiers = 0);
+// Left (or right) button down and up at the centre of a window.
+std::vector<Step> ClickOn(HWND window, bool right = false, std::uint8_t modifiers = 0);
+
+} // namespace uitest
