@@ -103,18 +103,30 @@ BOOL IxCStdioFile::SetEncoding(int nEncoding) {
 
 BOOL IxCStdioFile::ReadString(CString& rString) {
     rString.Empty();
+    // Characters are gathered in pieces and appended a piece at a time; a piece may hold
+    // zero characters, which the line keeps.
+    WCHAR piece[256];
+    int nPiece = 0;
     BOOL bReadAny = FALSE;
     for (;;) {
         WCHAR ch = 0;
         if (!ReadChar(ch)) {
-            return bReadAny;
+            break;
         }
         bReadAny = TRUE;
         if (ch == L'\n') {
-            return TRUE;
+            break;
         }
-        rString += ch;
+        piece[nPiece++] = ch;
+        if (nPiece == static_cast<int>(sizeof(piece) / sizeof(piece[0]))) {
+            rString += CString(piece, nPiece);
+            nPiece = 0;
+        }
     }
+    if (nPiece > 0) {
+        rString += CString(piece, nPiece);
+    }
+    return bReadAny;
 }
 
 LPTSTR IxCStdioFile::ReadString(LPTSTR lpsz, UINT nMax) {

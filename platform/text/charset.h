@@ -45,6 +45,12 @@ public:
     // One character from [p, end); p < end. Each element holds one UTF-16 unit; an element
     // beyond U+FFFF is no character at all.
     virtual Encoded Encode(const wchar_t* p, const wchar_t* end) const = 0;
+
+    // Converts characters with exact mappings from `from` into `to` while there is room,
+    // and stops before the first one that needs more care (no exact mapping, an unfinished
+    // pair); advances both. The fast path of bulk conversion.
+    virtual void EncodeExactRun(const wchar_t*& from, const wchar_t* fromEnd, char*& to,
+                                char* toEnd) const = 0;
 };
 
 } // namespace platform

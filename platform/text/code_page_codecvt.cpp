@@ -17,6 +17,10 @@ CodePageCodecvt::result CodePageCodecvt::do_out(state_type&, const intern_type* 
                                                 extern_type* toEnd, extern_type*& toNext) const {
     result outcome = ok;
     while (from < fromEnd) {
+        charset_.EncodeExactRun(from, fromEnd, to, toEnd);
+        if (from == fromEnd) {
+            break;
+        }
         const Encoded encoded = charset_.Encode(from, fromEnd);
         if (encoded.status == Encoded::Status::Incomplete) {
             outcome = partial;

@@ -20,18 +20,22 @@ struct KnownCodePage {
     const char* icuName;
 };
 
+// The most used first: every call looks its code page up here.
 constexpr KnownCodePage kKnown[] = {
-    {874, "windows-874-2000"},    {932, "ibm-943_P15A-2003"},   {936, "windows-936-2000"},
-    {949, "windows-949-2000"},    {950, "windows-950-2000"},    {1250, "ibm-5346_P100-1998"},
-    {1251, "ibm-5347_P100-1998"}, {1252, "ibm-5348_P100-1997"}, {1253, "ibm-5349_P100-1998"},
-    {1254, "ibm-5350_P100-1998"}, {1255, "ibm-9447_P100-2002"}, {1256, "ibm-9448_X100-2005"},
-    {1257, "ibm-9449_P100-2002"}, {1258, "ibm-5354_P100-1998"}, {CP_UTF8, nullptr},
+    {CP_UTF8, nullptr},           {874, "windows-874-2000"},    {932, "ibm-943_P15A-2003"},
+    {936, "windows-936-2000"},    {949, "windows-949-2000"},    {950, "windows-950-2000"},
+    {1250, "ibm-5346_P100-1998"}, {1251, "ibm-5347_P100-1998"}, {1252, "ibm-5348_P100-1997"},
+    {1253, "ibm-5349_P100-1998"}, {1254, "ibm-5350_P100-1998"}, {1255, "ibm-9447_P100-2002"},
+    {1256, "ibm-9448_X100-2005"}, {1257, "ibm-9449_P100-2002"}, {1258, "ibm-5354_P100-1998"},
+    {CP_UTF8, nullptr},
 };
 constexpr std::size_t kKnownCount = sizeof(kKnown) / sizeof(kKnown[0]);
 
 struct Slot {
     std::once_flag loaded;
     std::unique_ptr<Charset> charset;
+    // Set once the load is done: later lookups need no more than this.
+    std::atomic<bool> ready{false};
 };
 
 Slot& SlotAt(std::size_t index) {
@@ -45,12 +49,16 @@ const Charset* LoadKnown(UINT codePage) {
             continue;
         }
         Slot& slot = SlotAt(i);
+        if (slot.ready.load(std::memory_order_acquire)) {
+            return slot.charset.get();
+        }
         std::call_once(slot.loaded, [&slot, &known = kKnown[i]] {
             if (known.icuName == nullptr) {
                 slot.charset = std::make_unique<Utf8Charset>();
             } else {
                 slot.charset = TableCharset::Load(known.icuName);
             }
+            slot.ready.store(true, std::memory_order_release);
         });
         return slot.charset.get();
     }

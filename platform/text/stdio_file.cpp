@@ -71,16 +71,32 @@ BOOL CStdioFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
 
 UINT CStdioFile::Read(void* buffer, UINT count) {
     platform::BufferedFile& stream = Stream();
+    // Readers of text ask for a few bytes at a time: those come byte by byte from the buffer.
+    constexpr UINT kFewBytes = 16;
+    auto* out = static_cast<unsigned char*>(buffer);
     if (count == 1) {
         const int c = stream.ReadByte();
         if (c >= 0) {
-            *static_cast<unsigned char*>(buffer) = static_cast<unsigned char>(c);
+            out[0] = static_cast<unsigned char>(c);
             return 1;
         }
         if (c == platform::BufferedFile::kEnd) {
             return 0;
         }
         platform::ThrowFileError(errno, m_strFileName);
+    }
+    if (count <= kFewBytes) {
+        for (UINT done = 0; done < count; ++done) {
+            const int c = stream.ReadByte();
+            if (c == platform::BufferedFile::kEnd) {
+                return done;
+            }
+            if (c == platform::BufferedFile::kError) {
+                platform::ThrowFileError(errno, m_strFileName);
+            }
+            out[done] = static_cast<unsigned char>(c);
+        }
+        return count;
     }
     const ssize_t got = stream.Read(buffer, count);
     if (got < 0) {

@@ -192,4 +192,26 @@ Encoded TableCharset::Encode(const wchar_t* p, const wchar_t*) const {
     return result;
 }
 
+void TableCharset::EncodeExactRun(const wchar_t*& from, const wchar_t* fromEnd, char*& to,
+                                  char* toEnd) const {
+    const wchar_t* p = from;
+    char* out = to;
+    while (p < fromEnd && toEnd - out >= 2) {
+        const auto unit = static_cast<unsigned long>(*p);
+        if (unit > 0xFFFF) {
+            break;
+        }
+        const Mapping& mapping = fromUnicode_[unit];
+        if (mapping.length == 0 || mapping.bestFit) {
+            break;
+        }
+        out[0] = static_cast<char>(mapping.bytes[0]);
+        out[1] = static_cast<char>(mapping.bytes[1]);
+        out += mapping.length;
+        ++p;
+    }
+    from = p;
+    to = out;
+}
+
 } // namespace platform

@@ -54,4 +54,11 @@ Encoded Utf8Charset::Encode(const wchar_t* p, const wchar_t* end) const {
     return result;
 }
 
+void Utf8Charset::EncodeExactRun(const wchar_t*& from, const wchar_t* fromEnd, char*& to,
+                                 char* toEnd) const {
+    while (from < fromEnd && to < toEnd && static_cast<unsigned long>(*from) < 0x80) {
+        *to++ = static_cast<char>(*from++);
+    }
+}
+
 } // namespace platform

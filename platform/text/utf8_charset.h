@@ -15,6 +15,8 @@ public:
     bool TakesDefaultChar() const override { return false; }
     Decoded Decode(const unsigned char* p, const unsigned char* end) const override;
     Encoded Encode(const wchar_t* p, const wchar_t* end) const override;
+    void EncodeExactRun(const wchar_t*& from, const wchar_t* fromEnd, char*& to,
+                        char* toEnd) const override;
 };
 
 } // namespace platform

@@ -103,6 +103,23 @@ WideFileBuf::int_type WideFileBuf::overflow(int_type c) {
 std::streamsize WideFileBuf::xsputn(const char_type* text, std::streamsize count) {
     std::streamsize taken = 0;
     while (taken < count && is_open() && !failed_) {
+        if (pptr() == pbase()) {
+            // Nothing waits: convert the text where it is, keep only an unfinished end.
+            const std::size_t converted = Convert(text + taken, text + count);
+            taken += static_cast<std::streamsize>(converted);
+            if (failed_) {
+                break;
+            }
+            const std::size_t rest = static_cast<std::size_t>(count - taken);
+            if (rest > kWideSize) {
+                Fail();
+                break;
+            }
+            std::memcpy(pbase(), text + taken, rest * sizeof(char_type));
+            pbump(static_cast<int>(rest));
+            return count;
+        }
+        // Join the characters that wait with the first of these.
         const std::size_t before = static_cast<std::size_t>(pptr() - pbase());
         const std::size_t room = static_cast<std::size_t>(epptr() - pptr());
         const std::size_t run = std::min(room, static_cast<std::size_t>(count - taken));
@@ -137,10 +154,8 @@ int WideFileBuf::sync() {
     return failed_ ? -1 : 0;
 }
 
-std::size_t WideFileBuf::Drain() {
-    wchar_t* const base = pbase();
-    const wchar_t* from = base;
-    const wchar_t* const end = pptr();
+std::size_t WideFileBuf::Convert(const wchar_t* from, const wchar_t* end) {
+    const wchar_t* const start = from;
     char bytes[kByteChunk];
     while (from < end) {
         const wchar_t* next = from;
@@ -150,22 +165,32 @@ std::size_t WideFileBuf::Drain() {
         const bool progress = next > from || to > bytes;
         if (to > bytes && !file_->Write(bytes, static_cast<std::size_t>(to - bytes))) {
             Fail();
-            return static_cast<std::size_t>(from - base);
+            return static_cast<std::size_t>(from - start);
         }
         from = next;
         if (result == Codecvt::error || result == Codecvt::noconv) {
             Fail();
-            return static_cast<std::size_t>(from - base);
+            break;
         }
         if (!progress) {
             break; // an unfinished sequence: wait for the rest
         }
     }
-    const std::size_t rest = static_cast<std::size_t>(end - from);
-    std::memmove(base, from, rest * sizeof(wchar_t));
+    return static_cast<std::size_t>(from - start);
+}
+
+std::size_t WideFileBuf::Drain() {
+    wchar_t* const base = pbase();
+    const wchar_t* const end = pptr();
+    const std::size_t converted = Convert(base, end);
+    if (failed_) {
+        return converted;
+    }
+    const std::size_t rest = static_cast<std::size_t>(end - base) - converted;
+    std::memmove(base, base + converted, rest * sizeof(wchar_t));
     setp(wide_.get(), wide_.get() + kWideSize);
     pbump(static_cast<int>(rest));
-    return static_cast<std::size_t>(from - base);
+    return converted;
 }
 
 void WideFileBuf::Fail() {

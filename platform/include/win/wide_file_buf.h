@@ -51,6 +51,10 @@ private:
     using Codecvt = std::codecvt<wchar_t, char, std::mbstate_t>;
     static constexpr std::size_t kWideSize = 2048;
 
+    // Converts [from, end) into bytes for the file. Gives the number of characters taken:
+    // all, or those before a rejection (which fails the buffer) or before an unfinished
+    // sequence at the end.
+    std::size_t Convert(const wchar_t* from, const wchar_t* end);
     // Converts the put area into bytes for the file. Gives the number of its characters
     // taken before a rejection (all of them when none); characters of an unfinished
     // sequence at its end stay in the put area for the next time.
