@@ -76,7 +76,7 @@ TEST_F(DemoInTmux, ResizeStormLeavesTheRightSizeAndAWorkingProgram) {
     tmux->SendKeys({"z"});
     EXPECT_TRUE(tmux->WaitFor("│ Last: z ")) << tmux->Capture();
     tmux->SendKeys({"C-q"});
-    EXPECT_TRUE(tmux->WaitUntilGone("Terminal demo")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitUntilEnded()) << tmux->Capture();
 }
 
 } // namespace

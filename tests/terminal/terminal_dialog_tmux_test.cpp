@@ -63,7 +63,7 @@ TEST_F(DialogInTmux, KeysFillTheDialogAndEnterEndsIt) {
     tmux->SendText("QUIT");
     ASSERT_TRUE(tmux->WaitForLine(-1, "Command: QUIT")) << tmux->Capture();
     tmux->SendKeys({"Enter"});
-    EXPECT_TRUE(tmux->WaitUntilGone("Command:")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitUntilEnded()) << tmux->Capture();
 }
 
 TEST_F(DialogInTmux, EscapeCancels) {

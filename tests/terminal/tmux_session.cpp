@@ -172,4 +172,8 @@ bool TmuxSession::Running() {
     return Tmux({"display-message", "-p", "-t", kSession, "#{pane_dead}"}) == "0\n";
 }
 
+bool TmuxSession::WaitUntilEnded(std::chrono::milliseconds deadline) {
+    return PollUntil([&] { return !Running(); }, deadline);
+}
+
 } // namespace platform::terminal

@@ -40,6 +40,8 @@ public:
                        std::chrono::milliseconds deadline = std::chrono::seconds(10));
     // True while the session's program runs.
     bool Running();
+    // Polls until the program has ended.
+    bool WaitUntilEnded(std::chrono::milliseconds deadline = std::chrono::seconds(10));
 
 private:
     std::string Tmux(std::vector<std::string> arguments, int* status = nullptr);

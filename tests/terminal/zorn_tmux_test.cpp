@@ -96,8 +96,7 @@ TEST_F(ZornInTmux, ResizeStormLeavesTheHostUsable) {
 
 TEST_F(ZornInTmux, QuitEndsTheHost) {
     Run("QUIT");
-    EXPECT_TRUE(tmux->WaitUntilGone("Command:")) << tmux->Capture();
-    EXPECT_FALSE(tmux->Running());
+    EXPECT_TRUE(tmux->WaitUntilEnded()) << tmux->Capture();
 }
 
 } // namespace
