@@ -51,9 +51,13 @@ RenderedPage PageWriter::Finish() {
     }
     std::sort(shown.begin(), shown.end());
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
-    for (LinkSpan& span : page_.spans) {
+    page_.firstSpan.assign(shown.size(), -1);
+    for (std::size_t i = 0; i < page_.spans.size(); ++i) {
+        LinkSpan& span = page_.spans[i];
         span.occurrence = static_cast<int>(
             std::lower_bound(shown.begin(), shown.end(), span.occurrence) - shown.begin());
+        int& first = page_.firstSpan[static_cast<std::size_t>(span.occurrence)];
+        first = first < 0 ? static_cast<int>(i) : first;
     }
     page_.occurrences = static_cast<int>(shown.size());
     return std::move(page_);

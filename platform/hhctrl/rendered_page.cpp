@@ -1,16 +1,15 @@
 #include "rendered_page.h"
 
-#include <algorithm>
-
 namespace platform::hhctrl {
 
 namespace {
 
-const LinkSpan* FirstSpan(const std::vector<LinkSpan>& spans, int occurrence) {
-    const auto found = std::find_if(spans.begin(), spans.end(), [occurrence](const LinkSpan& s) {
-        return s.occurrence == occurrence;
-    });
-    return found == spans.end() ? nullptr : &*found;
+const LinkSpan* FirstSpan(const RenderedPage& page, int occurrence) {
+    if (occurrence < 0 || static_cast<std::size_t>(occurrence) >= page.firstSpan.size()) {
+        return nullptr;
+    }
+    return &page.spans[static_cast<std::size_t>(
+        page.firstSpan[static_cast<std::size_t>(occurrence)])];
 }
 
 } // namespace
@@ -25,12 +24,12 @@ int RenderedPage::AnchorLine(std::u32string_view name) const {
 }
 
 int RenderedPage::LinkOf(int occurrence) const {
-    const LinkSpan* span = FirstSpan(spans, occurrence);
+    const LinkSpan* span = FirstSpan(*this, occurrence);
     return span == nullptr ? -1 : span->link;
 }
 
 int RenderedPage::FirstLineOf(int occurrence) const {
-    const LinkSpan* span = FirstSpan(spans, occurrence);
+    const LinkSpan* span = FirstSpan(*this, occurrence);
     return span == nullptr ? -1 : span->line;
 }
 

@@ -28,6 +28,7 @@ struct RenderedPage {
     std::vector<PageLine> lines;
     std::vector<LinkSpan> spans; // in the order of the text
     int occurrences = 0;         // occurrence numbers run from 0 to occurrences - 1
+    std::vector<int> firstSpan;  // for each occurrence, the index of its first span
     std::vector<std::pair<std::u32string, int>> anchors; // name and line
 
     // The line an anchor names; -1 when the page has no such anchor.
