@@ -19,10 +19,10 @@ TEST(EditModel, SetSelectionFollowsThePlatformsRules) {
         std::size_t selStart, selEnd, caret;
     };
     const Case cases[] = {
-        {0, -1, 0, 5, 5},  // everything
-        {1, 3, 1, 3, 3},   {3, 1, 1, 3, 1}, // the caret goes to the second value
-        {2, 99, 2, 5, 5},  // clamped to the text
-        {-1, 0, 0, 0, 0},  // no selection
+        {0, -1, 0, 5, 5},                  // everything
+        {1, 3, 1, 3, 3},  {3, 1, 1, 3, 1}, // the caret goes to the second value
+        {2, 99, 2, 5, 5},                  // clamped to the text
+        {-1, 0, 0, 0, 0},                  // no selection
     };
     for (const Case& c : cases) {
         EditModel m = With(L"hello");

@@ -17,24 +17,63 @@ ListModel Filled(ListModel::Mode mode, int count, int pageSize = 4) {
     return model;
 }
 
-enum class Action { Click, ShiftClick, CtrlClick, Down, ShiftDown, CtrlDown, Up, ShiftUp, Space,
-                    CtrlSpace, Home, End, PageDown };
+enum class Action {
+    Click,
+    ShiftClick,
+    CtrlClick,
+    Down,
+    ShiftDown,
+    CtrlDown,
+    Up,
+    ShiftUp,
+    Space,
+    CtrlSpace,
+    Home,
+    End,
+    PageDown
+};
 
 void Apply(ListModel& m, Action action, int index) {
     switch (action) {
-    case Action::Click: m.UserClick(index, false, false); break;
-    case Action::ShiftClick: m.UserClick(index, true, false); break;
-    case Action::CtrlClick: m.UserClick(index, false, true); break;
-    case Action::Down: m.UserMoveTo(m.Caret() + 1, false, false); break;
-    case Action::ShiftDown: m.UserMoveTo(m.Caret() + 1, true, false); break;
-    case Action::CtrlDown: m.UserMoveTo(m.Caret() + 1, false, true); break;
-    case Action::Up: m.UserMoveTo(m.Caret() - 1, false, false); break;
-    case Action::ShiftUp: m.UserMoveTo(m.Caret() - 1, true, false); break;
-    case Action::Space: m.UserSpace(false, false); break;
-    case Action::CtrlSpace: m.UserSpace(false, true); break;
-    case Action::Home: m.UserMoveTo(0, false, false); break;
-    case Action::End: m.UserMoveTo(m.Count() - 1, false, false); break;
-    case Action::PageDown: m.UserMoveTo(m.Caret() + m.PageSize() - 1, false, false); break;
+    case Action::Click:
+        m.UserClick(index, false, false);
+        break;
+    case Action::ShiftClick:
+        m.UserClick(index, true, false);
+        break;
+    case Action::CtrlClick:
+        m.UserClick(index, false, true);
+        break;
+    case Action::Down:
+        m.UserMoveTo(m.Caret() + 1, false, false);
+        break;
+    case Action::ShiftDown:
+        m.UserMoveTo(m.Caret() + 1, true, false);
+        break;
+    case Action::CtrlDown:
+        m.UserMoveTo(m.Caret() + 1, false, true);
+        break;
+    case Action::Up:
+        m.UserMoveTo(m.Caret() - 1, false, false);
+        break;
+    case Action::ShiftUp:
+        m.UserMoveTo(m.Caret() - 1, true, false);
+        break;
+    case Action::Space:
+        m.UserSpace(false, false);
+        break;
+    case Action::CtrlSpace:
+        m.UserSpace(false, true);
+        break;
+    case Action::Home:
+        m.UserMoveTo(0, false, false);
+        break;
+    case Action::End:
+        m.UserMoveTo(m.Count() - 1, false, false);
+        break;
+    case Action::PageDown:
+        m.UserMoveTo(m.Caret() + m.PageSize() - 1, false, false);
+        break;
     }
 }
 
@@ -61,30 +100,49 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExtendedSelection,
     ::testing::Values(
         Case{"ClickSelectsOne", {{Action::Click, 3}, {Action::Click, 5}}, {5}, 5},
-        Case{"ShiftClickSelectsFromTheAnchor", {{Action::Click, 2}, {Action::ShiftClick, 5}},
-             {2, 3, 4, 5}, 5},
+        Case{"ShiftClickSelectsFromTheAnchor",
+             {{Action::Click, 2}, {Action::ShiftClick, 5}},
+             {2, 3, 4, 5},
+             5},
         Case{"ShiftClickUpwards", {{Action::Click, 5}, {Action::ShiftClick, 3}}, {3, 4, 5}, 3},
         Case{"CtrlClickAddsAndRemoves",
-             {{Action::Click, 1}, {Action::CtrlClick, 4}, {Action::CtrlClick, 6},
+             {{Action::Click, 1},
+              {Action::CtrlClick, 4},
+              {Action::CtrlClick, 6},
               {Action::CtrlClick, 1}},
-             {4, 6}, 1},
+             {4, 6},
+             1},
         Case{"CtrlClickMovesTheAnchor",
-             {{Action::Click, 1}, {Action::CtrlClick, 6}, {Action::ShiftClick, 8}}, {6, 7, 8}, 8},
-        Case{"DownMovesTheSelection", {{Action::Click, 1}, {Action::Down, 0}, {Action::Down, 0}},
-             {3}, 3},
+             {{Action::Click, 1}, {Action::CtrlClick, 6}, {Action::ShiftClick, 8}},
+             {6, 7, 8},
+             8},
+        Case{"DownMovesTheSelection",
+             {{Action::Click, 1}, {Action::Down, 0}, {Action::Down, 0}},
+             {3},
+             3},
         Case{"ShiftDownExtends",
-             {{Action::Click, 1}, {Action::ShiftDown, 0}, {Action::ShiftDown, 0}}, {1, 2, 3}, 3},
+             {{Action::Click, 1}, {Action::ShiftDown, 0}, {Action::ShiftDown, 0}},
+             {1, 2, 3},
+             3},
         Case{"ShiftUpShrinksBack",
-             {{Action::Click, 1}, {Action::ShiftDown, 0}, {Action::ShiftDown, 0},
+             {{Action::Click, 1},
+              {Action::ShiftDown, 0},
+              {Action::ShiftDown, 0},
               {Action::ShiftUp, 0}},
-             {1, 2}, 2},
+             {1, 2},
+             2},
         Case{"CtrlDownMovesTheCaretOnly", {{Action::Click, 1}, {Action::CtrlDown, 0}}, {1}, 2},
         Case{"CtrlSpaceToggles",
-             {{Action::Click, 1}, {Action::CtrlDown, 0}, {Action::CtrlDown, 0},
+             {{Action::Click, 1},
+              {Action::CtrlDown, 0},
+              {Action::CtrlDown, 0},
               {Action::CtrlSpace, 0}},
-             {1, 3}, 3},
+             {1, 3},
+             3},
         Case{"SpaceSelectsTheCaretAlone",
-             {{Action::Click, 1}, {Action::CtrlDown, 0}, {Action::Space, 0}}, {2}, 2},
+             {{Action::Click, 1}, {Action::CtrlDown, 0}, {Action::Space, 0}},
+             {2},
+             2},
         Case{"UpStopsAtTheTop", {{Action::Click, 0}, {Action::Up, 0}}, {0}, 0},
         Case{"DownStopsAtTheEnd", {{Action::Click, 9}, {Action::Down, 0}}, {9}, 9},
         Case{"HomeAndEnd", {{Action::Click, 4}, {Action::End, 0}}, {9}, 9},

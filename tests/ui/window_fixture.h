@@ -13,20 +13,19 @@ protected:
     void SetUp() override {
         Log().clear();
         SetHook(nullptr);
-        parent = CreateWindowExW(0, LoggerClass(), L"Test", WS_POPUP | WS_VISIBLE | WS_BORDER, 0,
-                                 0, 60, 20, nullptr, nullptr, nullptr, nullptr);
+        parent = CreateWindowExW(0, LoggerClass(), L"Test", WS_POPUP | WS_VISIBLE | WS_BORDER, 0, 0,
+                                 60, 20, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(parent, nullptr);
     }
     void TearDown() override {
         SetHook(nullptr);
         DestroyWindow(parent);
     }
-    HWND Control(const wchar_t* className, int id, DWORD style, int x, int y, int width,
-                 int height, DWORD exStyle = 0, const wchar_t* text = L"") {
-        return CreateWindowExW(exStyle, className, text, style | WS_CHILD | WS_VISIBLE, x, y, width,
-                               height, parent,
-                               reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr,
-                               nullptr);
+    HWND Control(const wchar_t* className, int id, DWORD style, int x, int y, int width, int height,
+                 DWORD exStyle = 0, const wchar_t* text = L"") {
+        return CreateWindowExW(
+            exStyle, className, text, style | WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
+            reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
     }
     // The notification codes that control `id` sent to the parent, in order.
     std::vector<int> Notifications(int id) const {
