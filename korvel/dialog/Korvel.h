@@ -3,31 +3,105 @@
 
 #include "stdafx.h"
 
+#include "afx/ui.h"
+#include "ixui_dialog.h"
 #include "textio/IxCStdioFile.h"
 
-class CWnd;
+class CSysRcd;
 
-// TODO(dialog): derive from CIxUiDialog (template 344) once the host's dialog classes exist.
-class CKorvel {
+// The value edit posts this to the dialog when it loses the focus; the check runs then.
+#define WM_APPLYVALUE (WM_USER + 100)
+
+class CKorvel : public CIxUiDialog {
 public:
     // No window exists until DoModal; the catalogue can be loaded before.
     explicit CKorvel(CWnd* parent = nullptr);
-    virtual ~CKorvel();
-    CKorvel(const CKorvel&) = delete;
-    CKorvel& operator=(const CKorvel&) = delete;
+    ~CKorvel() override;
 
     // Reads cataloguePath into records. FALSE when the file cannot be opened or a record
     // cannot be made; the reason is on the command line.
     BOOL LoadCatalogue();
+    // Fills the details panel from the list's selection.
+    void ShowSelection();
+    // Converts the text (trimmed here, in place) by the variable's type and sets it in the
+    // host; with testOnly the old value is set back at once. IX_RTNORM when the host took
+    // the value or there was nothing to set, else the host's status, or IX_RTERROR for text
+    // that gives no value of the type.
+    int ApplyValue(CString& value, int typeIndex, CString name, BOOL testOnly);
+
+    // Variable files (varfiles/): each takes the file's full path and reports on the command
+    // line what it cannot do. The writers take the list's chosen items; restore sets each
+    // value it can and sums up in a message box. FALSE when the save file cannot be opened.
+    void WriteSaveFile(LPCTSTR path);
+    void WriteScriptFile(LPCTSTR path);
+    BOOL RestoreFromFile(LPCTSTR path);
+    // The type of the first record in catalogue order named `name` in any case; -1 for none.
+    int FindVarType(LPCTSTR name);
 
     // The catalogue's name; the command replaces it with the full path found.
     CString cataloguePath;
-    // TODO(dialog): the controls valueEdit to variableList, maskText, validateOnKillFocus.
+    CEdit valueEdit;
+    CStatic messageText;
+    CEdit maskEdit;
+    CEdit descriptionEdit;
+    CEdit currentValueEdit;
+    CEdit catalogueValueEdit;
+    CEdit storageEdit;
+    CEdit typeEdit;
+    // Several items selectable; each item's data points at its record.
+    CListBox variableList;
+    // As typed; kept between runs as the dialog data "LastMask".
+    CString maskText;
+    // Cleared when the mouse goes down on Cancel: the check that follows is skipped.
+    BOOL validateOnKillFocus;
     // Reads the catalogue and save files.
     IxCStdioFile textFile;
     // Records after the last successful load; tells whether the list is filtered.
     int catalogueCount;
-    // TODO(dialog): lunits, luprec, shownIndex.
+    int lunits;
+    int luprec;
+    // The list item that the details panel shows: the one a typed value belongs to.
+    int shownIndex;
     // Owns every record of the catalogue, in the file's order.
     CObList records;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    afx_msg void OnHelp();
+    // Restore from a save file, and write a save file or a script.
+    afx_msg void OnLoad();
+    afx_msg void OnSave();
+    afx_msg void OnSelChangeList();
+    afx_msg void OnContextMenu(CWnd* window, CPoint point);
+    afx_msg void OnSelectNone();
+    afx_msg void OnSelectAll();
+    afx_msg LRESULT OnApplyValue(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnKillFocusValue();
+    afx_msg void OnChangeMask();
+    afx_msg void OnParentNotify(UINT message, LPARAM lParam);
+    afx_msg BOOL OnHelpInfo(HELPINFO* info);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // One list item for the record, in the form both the first filling and the mask use.
+    void AddListItem(CSysRcd* record);
+    // Makes item 0 selected, the caret item and the top of the list.
+    void SelectFirstItem();
+    void SetSaveCaption(UINT textId);
+    void SelectAllItems(bool select);
+    // The current value as the panel shows it; the value edit is disabled for "RE-INIT".
+    CString CurrentValueText(const CSysRcd& record);
+    CString PointText(const CString& name, int coordinates);
+    // Tries the value edit's text for the variable shown and keeps it as the record's
+    // pending value when the host takes it; false when refused (the refusal is shown).
+    bool CheckValue();
+    // The message, beep and focus of a refused value.
+    void ShowRefusal(const CSysRcd& record);
+    void StoreMask();
+
+    HICON m_hIcon;
 };
