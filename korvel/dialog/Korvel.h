@@ -21,15 +21,6 @@ public:
     // Reads cataloguePath into records. FALSE when the file cannot be opened or a record
     // cannot be made; the reason is on the command line.
     BOOL LoadCatalogue();
-
-    // Variable files (varfiles/): each takes the file's full path and reports on the command
-    // line what it cannot do. The writers take the list's chosen items; restore sets each
-    // value it can and sums up in a message box. FALSE when the save file cannot be opened.
-    void WriteSaveFile(LPCTSTR path);
-    void WriteScriptFile(LPCTSTR path);
-    BOOL RestoreFromFile(LPCTSTR path);
-    // The type of the first record in catalogue order named `name` in any case; -1 for none.
-    int FindVarType(LPCTSTR name);
     // Fills the details panel from the list's selection.
     void ShowSelection();
     // Converts the text (trimmed here, in place) by the variable's type and sets it in the
