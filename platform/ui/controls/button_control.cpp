@@ -132,6 +132,13 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_LBUTTONUP:
         return ButtonUp(button, *state, lParam);
+    case WM_KILLFOCUS:
+        // Losing the focus while pressed (a check elsewhere took it) cancels the click.
+        if (state->pressed) {
+            state->pressed = false;
+            ReleaseCapture();
+        }
+        return 0;
     case WM_KEYDOWN:
         if (wParam == VK_SPACE && KindOf(*w) != BS_GROUPBOX) {
             Click(button);

@@ -85,6 +85,11 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const platform::res::DialogT
     if (setFocus != 0 && !state->ended) {
         if (HWND target = GetNextDlgTabItem(dialog, nullptr, FALSE)) {
             SetFocus(target);
+            // As when the user tabs to it: an edit that gets the first focus has its text
+            // selected, so that typing replaces it.
+            if ((SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+                SendMessageW(target, EM_SETSEL, 0, -1);
+            }
         }
     }
     if ((tmpl->style & WS_VISIBLE) != 0) {

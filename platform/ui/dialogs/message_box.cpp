@@ -67,6 +67,9 @@ struct Box {
 };
 
 void Layout(Box& box, const wchar_t* text, const wchar_t* caption, UINT type) {
+    if (caption == nullptr) {
+        caption = L"Error"; // the platform's caption for a box without one
+    }
     box.buttons = ButtonsOf(type);
     box.defaultIndex = std::min<int>(static_cast<int>((type & MB_DEFMASK) >> 8),
                                      static_cast<int>(box.buttons.size()) - 1);
@@ -100,7 +103,7 @@ void Layout(Box& box, const wchar_t* text, const wchar_t* caption, UINT type) {
                              kButtonColumns * 4, 8, style, 0});
         x += kButtonColumns + 2;
     }
-    box.texts.emplace_back(caption ? caption : L"Error");
+    box.texts.emplace_back(caption);
     box.tmpl = platform::res::DialogTemplate{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                              0,
                                              0,
