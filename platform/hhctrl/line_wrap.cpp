@@ -1,6 +1,9 @@
 #include "line_wrap.h"
 
+#include "win/painter.h"
+
 #include <algorithm>
+#include <numeric>
 
 namespace platform::hhctrl {
 
@@ -52,23 +55,28 @@ Glyph Separator(const Glyph& before, const Glyph& after) {
     return space;
 }
 
-void WrapParagraph(const std::vector<GlyphLine>& words, std::size_t width,
-                   std::vector<GlyphLine>& lines) {
+void WrapParagraph(const std::vector<GlyphLine>& words, int width, std::vector<GlyphLine>& lines) {
     GlyphLine line;
+    int column = 0;
+    const auto breakLine = [&] {
+        lines.push_back(std::move(line));
+        line.clear();
+        column = 0;
+    };
     for (const GlyphLine& word : words) {
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            lines.push_back(std::move(line));
-            line.clear();
+        if (!line.empty() && column + 1 + Columns(word) > width) {
+            breakLine();
         }
         if (!line.empty()) {
             line.push_back(Separator(line.back(), word.front()));
+            ++column;
         }
         for (const Glyph& g : word) {
-            if (line.size() == width) {
-                lines.push_back(std::move(line));
-                line.clear();
+            if (!line.empty() && column + g.width > width) {
+                breakLine();
             }
             line.push_back(g);
+            column += g.width;
         }
     }
     lines.push_back(std::move(line));
@@ -87,15 +95,21 @@ std::vector<Glyph> FlattenRuns(const std::vector<TextRun>& runs, int& nextOccurr
         previousLink = run.link;
         for (const char32_t c : run.text) {
             if (!TakesNoRoom(c)) {
-                glyphs.push_back({c, run.style, run.link, run.link >= 0 ? occurrence : -1});
+                glyphs.push_back({c, run.style, run.link, run.link >= 0 ? occurrence : -1,
+                                  platform::ui::CharWidth(c)});
             }
         }
     }
     return glyphs;
 }
 
+int Columns(const GlyphLine& glyphs) {
+    return std::accumulate(glyphs.begin(), glyphs.end(), 0,
+                           [](int sum, const Glyph& g) { return sum + g.width; });
+}
+
 std::vector<GlyphLine> WrapGlyphs(const std::vector<Glyph>& glyphs, int width) {
-    const auto columns = static_cast<std::size_t>(std::max(width, 1));
+    const int columns = std::max(width, 1);
     std::vector<GlyphLine> lines;
     auto lineStart = glyphs.begin();
     for (;;) {
@@ -113,7 +127,7 @@ int NaturalWidth(const std::vector<Glyph>& glyphs) {
     int widest = 0;
     int current = 0;
     for (const Glyph& g : glyphs) {
-        current = g.ch == '\n' ? 0 : current + 1;
+        current = g.ch == '\n' ? 0 : current + g.width;
         widest = std::max(widest, current);
     }
     return widest;
@@ -123,7 +137,7 @@ int LongestWord(const std::vector<Glyph>& glyphs) {
     int longest = 0;
     int current = 0;
     for (const Glyph& g : glyphs) {
-        current = IsBreak(g) ? 0 : current + 1;
+        current = IsBreak(g) ? 0 : current + g.width;
         longest = std::max(longest, current);
     }
     return longest;

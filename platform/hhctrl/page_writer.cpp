@@ -9,19 +9,20 @@ void PageWriter::Line(const GlyphLine& glyphs, int indent) {
     PageLine line;
     line.text.assign(static_cast<std::size_t>(std::max(indent, 0)), U' ');
     line.styles.assign(line.text.size(), kStylePlain);
+    int column = static_cast<int>(line.text.size());
     for (const Glyph& g : glyphs) {
-        const int column = static_cast<int>(line.text.size());
         if (g.occurrence >= 0) {
             LinkSpan* last = page_.spans.empty() ? nullptr : &page_.spans.back();
             if (last != nullptr && last->occurrence == g.occurrence && last->line == row &&
                 last->end == column) {
-                ++last->end;
+                last->end += g.width;
             } else {
-                page_.spans.push_back({g.occurrence, g.link, row, column, column + 1});
+                page_.spans.push_back({g.occurrence, g.link, row, column, column + g.width});
             }
         }
         line.text.push_back(g.ch);
         line.styles.push_back(g.style);
+        column += g.width;
     }
     page_.lines.push_back(std::move(line));
 }

@@ -20,7 +20,7 @@ struct LinkSpan {
     int occurrence;
     int link; // index into HelpDocument::links
     int line;
-    int begin; // columns, end exclusive
+    int begin; // screen columns (a wide character takes two), end exclusive
     int end;
 };
 

@@ -150,11 +150,11 @@ void LayoutRow(const RowText& row, const std::vector<int>& widths, std::vector<G
             if (c > 0) {
                 AppendGlyphs(line, kColumnSeparator);
             }
-            const std::size_t start = line.size();
+            int used = 0;
             if (i < cellLines[c].size()) {
                 line.insert(line.end(), cellLines[c][i].begin(), cellLines[c][i].end());
+                used = Columns(cellLines[c][i]);
             }
-            const int used = static_cast<int>(line.size() - start);
             const GlyphLine padding = RepeatGlyph(' ', widths[c] - used);
             line.insert(line.end(), padding.begin(), padding.end());
         }

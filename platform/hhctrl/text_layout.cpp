@@ -69,7 +69,7 @@ void Layout::Heading(const Block& block, int indent) {
     int widest = 0;
     for (const GlyphLine& line : WrapGlyphs(glyphs, width_ - indent)) {
         writer_.Line(line, indent);
-        widest = std::max(widest, static_cast<int>(line.size()));
+        widest = std::max(widest, Columns(line));
     }
     if (block.level == 1 || block.level == 2) {
         writer_.Line(RepeatGlyph(block.level == 1 ? '=' : '-', widest, kStyleHeading), indent);
@@ -92,22 +92,31 @@ void Layout::Flow(const Block& block, int indent) {
 
 void Layout::Preformatted(const Block& block, int indent) {
     const std::vector<Glyph> glyphs = FlattenRuns(block.runs, nextOccurrence_);
-    const auto room = static_cast<std::size_t>(std::max(width_ - indent, 1));
+    const int room = std::max(width_ - indent, 1);
     std::vector<GlyphLine> lines(1);
+    int column = 0;
+    const auto newLine = [&] {
+        lines.emplace_back();
+        column = 0;
+    };
     for (const Glyph& g : glyphs) {
         if (g.ch == '\n') {
-            lines.emplace_back();
+            newLine();
             continue;
         }
-        const std::size_t count =
-            g.ch == '\t' ? kTabColumns - lines.back().size() % kTabColumns : 1;
-        for (std::size_t k = 0; k < count; ++k) {
-            if (lines.back().size() == room) {
-                lines.emplace_back();
+        Glyph shown = g;
+        int count = 1;
+        if (g.ch == '\t') {
+            shown.ch = U' ';
+            shown.width = 1;
+            count = kTabColumns - column % kTabColumns;
+        }
+        for (int k = 0; k < count; ++k) {
+            if (column > 0 && column + shown.width > room) {
+                newLine();
             }
-            Glyph shown = g;
-            shown.ch = g.ch == '\t' ? U' ' : g.ch;
             lines.back().push_back(shown);
+            column += shown.width;
         }
     }
     while (lines.size() > 1 && lines.back().empty()) {

@@ -69,6 +69,10 @@ const RenderCase kCases[] = {
     {"NestedTableFlowsIntoItsCell",
      "<table><tr><td>x<table><tr><td>p</td><td>q</td></tr></table></td></tr></table>", 40,
      "x\np q"},
+    {"WideCharactersTakeTwoColumns", "<p>日本語のテキストです</p>", 16, "日本語のテキスト\nです"},
+    {"TableColumnsCountWideCharacters",
+     "<table><tr><td>日本</td><td>x</td></tr><tr><td>ab</td><td>y</td></tr></table>", 40,
+     "日本 | x\nab   | y"},
     {"EmptyDocument", "", 40, ""},
     {"OnlyMarkup", "<html><body><p></p><ul></ul></body></html>", 40, ""},
     {"TinyWidthStillLaysOut", "<p>words here</p>", 1, "words here"},
@@ -96,6 +100,13 @@ TEST(HelpRenderLinks, SpansCoverTheLinkTextOnEveryLineItTakes) {
     EXPECT_EQ(page.spans[1].begin, 0);
     EXPECT_EQ(page.spans[1].end, 4);
     EXPECT_EQ(page.LinkOf(0), 0);
+}
+
+TEST(HelpRenderLinks, SpansAreInScreenColumns) {
+    const auto page = Render("<p>日本 <a href=x>語y</a></p>", 40);
+    ASSERT_EQ(page.spans.size(), 1u);
+    EXPECT_EQ(page.spans[0].begin, 5);
+    EXPECT_EQ(page.spans[0].end, 8);
 }
 
 TEST(HelpRenderLinks, EachPlaceOfALinkIsAnOccurrenceInTextOrder) {
