@@ -18,11 +18,7 @@ WideFileBuf::WideFileBuf() : wide_(std::make_unique<wchar_t[]>(kWideSize)) {
 }
 
 WideFileBuf::~WideFileBuf() {
-    try {
-        close();
-    } catch (...) {
-        // A facet of the caller's may throw; a destructor must not.
-    }
+    close();
 }
 
 bool WideFileBuf::is_open() const {
@@ -56,9 +52,13 @@ WideFileBuf* WideFileBuf::close() {
     }
     bool ok = !failed_;
     if (ok) {
-        const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
-        // Whatever is still pending now is a sequence the text never finished.
-        ok = Drain() == pending && pptr() == pbase() && !failed_;
+        try {
+            const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
+            // Whatever is still pending now is a sequence the text never finished.
+            ok = Drain() == pending && pptr() == pbase() && !failed_;
+        } catch (...) {
+            ok = false; // a facet of the caller's threw: the rest is lost, the file closes
+        }
         if (!ok) {
             Fail();
         }

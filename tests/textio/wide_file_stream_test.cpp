@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <iomanip>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -167,6 +168,29 @@ TEST(WideFileStream, DestructorWritesWhatIsPending) {
         stream << L"pending";
     }
     EXPECT_EQ(folder.ReadBytes("f"), "pending");
+}
+
+// A code conversion that fails by throwing, as a caller's own facet might.
+class ThrowingCodecvt : public std::codecvt<wchar_t, char, std::mbstate_t> {
+protected:
+    result do_out(state_type&, const intern_type*, const intern_type*, const intern_type*&,
+                  extern_type*, extern_type*, extern_type*&) const override {
+        throw std::runtime_error("conversion");
+    }
+};
+
+TEST(WideFileStream, SurvivesAFacetThatThrows) {
+    TempFolder folder;
+    WideFileStream stream;
+    stream.open(folder.WidePath("f").c_str());
+    stream.imbue(std::locale(std::locale::classic(), new ThrowingCodecvt));
+    EXPECT_NO_THROW(stream << L"text");
+    EXPECT_TRUE(stream.bad());
+    stream.clear();
+    stream.put(L'x');
+    EXPECT_NO_THROW(stream.close());
+    EXPECT_TRUE(stream.bad());
+    EXPECT_FALSE(stream.is_open());
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // passes every byte. Positions are offsets of bytes in the file in either mode: after
 // reading a CR LF as one LF the position is behind both bytes, and seeking to an offset
 // between a CR and its LF reads the LF alone. Seeking back to a position that was read from
-// costs no system call while the bytes are still buffered.
+// costs no system call while the bytes are still buffered. A Ctrl+Z byte is an ordinary
+// byte in text mode too (it does not end the file).
 //
 // Errors are reported as CFile's are (CFileException thrown by Read, Write, Seek,
 // GetPosition, Flush and Close; Open gives FALSE). Writes are buffered, so a write error

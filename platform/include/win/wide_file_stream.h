@@ -8,6 +8,10 @@
 // rejected character or a failed write has been met, at the latest at the flush or close
 // that meets it; fail after a close that failed. Insertion, flush, close and the destructor
 // throw nothing unless the caller asks for exceptions with exceptions().
+//
+// open, is_open, close and rdbuf hide the base class's: called through a pointer or a
+// reference to std::basic_ofstream<wchar_t> they reach the C library's own file buffer,
+// which this stream never uses.
 #pragma once
 
 #include "win/runtime_file.h"
