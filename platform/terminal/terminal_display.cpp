@@ -46,6 +46,9 @@ struct TerminalDisplay::State {
     int bufferWidth = -1;
     int bufferHeight = -1;
     bool repaintAll = true;
+    // Where the terminal's cursor was last put; -2: nowhere yet.
+    int cursorX = -2;
+    int cursorY = -2;
 };
 
 TerminalDisplay::TerminalDisplay(const TerminalOptions& options)
@@ -89,6 +92,13 @@ void TerminalDisplay::Present(ui::CellBuffer& buffer) {
             y, s.row, [&](int x, const ui::Cell& cell, int w) { s.painter->Paint(x, y, cell, w); });
     }
     buffer.MarkPresented();
+    // With nothing to send, the terminal library would still look over its whole screen.
+    const bool cursorMoved = buffer.cursorX != s.cursorX || buffer.cursorY != s.cursorY;
+    if (lastPresent_.cellsWritten == 0 && !cursorMoved) {
+        return;
+    }
+    s.cursorX = buffer.cursorX;
+    s.cursorY = buffer.cursorY;
     s.screen.Flush(buffer.cursorX, buffer.cursorY);
 }
 
