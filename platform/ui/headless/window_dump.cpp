@@ -11,6 +11,11 @@
 namespace platform::ui {
 namespace {
 
+// Appends each part; the dump is built by appending only.
+template <class... Parts> void Put(std::string& out, const Parts&... parts) {
+    (out.append(parts), ...);
+}
+
 std::string Bool(bool value) {
     return value ? "true" : "false";
 }
@@ -18,8 +23,10 @@ std::string Bool(bool value) {
 std::string Rect(HWND window) {
     RECT r{};
     GetWindowRect(window, &r);
-    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-           std::to_string(r.right) + "," + std::to_string(r.bottom) + "]";
+    std::string out;
+    Put(out, "[", std::to_string(r.left), ",", std::to_string(r.top), ",", std::to_string(r.right),
+        ",", std::to_string(r.bottom), "]");
+    return out;
 }
 
 std::wstring TextOf(HWND window) {
@@ -47,26 +54,26 @@ std::string ListItems(HWND list) {
         text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
         const bool selected =
             multiple ? SendMessageW(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0 : i == current;
-        out += (i > 0 ? "," : "");
-        out += "{\"text\":" + JsonString(text) + ",\"selected\":" + Bool(selected) + "}";
+        Put(out, i > 0 ? "," : "", "{\"text\":", JsonString(text), ",\"selected\":", Bool(selected),
+            "}");
     }
-    out += "],\"caret\":" + std::to_string(SendMessageW(list, LB_GETCARETINDEX, 0, 0));
-    out += ",\"top\":" + std::to_string(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+    Put(out, "],\"caret\":", std::to_string(SendMessageW(list, LB_GETCARETINDEX, 0, 0)),
+        ",\"top\":", std::to_string(SendMessageW(list, LB_GETTOPINDEX, 0, 0)));
     return out;
 }
 
 std::string Control(HWND control) {
     const std::wstring className = ClassOf(control);
-    std::string out = "{\"id\":" + std::to_string(GetDlgCtrlID(control));
-    out += ",\"class\":" + JsonString(className);
-    out += ",\"text\":" + JsonString(TextOf(control));
-    out += ",\"enabled\":" + Bool(IsWindowEnabled(control) != FALSE);
-    out += ",\"visible\":" + Bool(IsWindowVisible(control) != FALSE);
-    out += ",\"rect\":" + Rect(control);
+    std::string out;
+    Put(out, "{\"id\":", std::to_string(GetDlgCtrlID(control)),
+        ",\"class\":", JsonString(className), ",\"text\":", JsonString(TextOf(control)),
+        ",\"enabled\":", Bool(IsWindowEnabled(control) != FALSE),
+        ",\"visible\":", Bool(IsWindowVisible(control) != FALSE), ",\"rect\":", Rect(control));
     if (className == WC_LISTBOXW) {
         out += ListItems(control);
     }
-    return out + "}";
+    out += "}";
+    return out;
 }
 
 std::string MenuItems(HWND popup) {
@@ -86,30 +93,32 @@ std::string MenuItems(HWND popup) {
             out += "{\"separator\":true}";
             continue;
         }
-        out += "{\"id\":" + std::to_string(item.id) + ",\"text\":" + JsonString(item.text) +
-               ",\"enabled\":" + Bool(item.IsEnabled()) + "}";
+        Put(out, "{\"id\":", std::to_string(item.id), ",\"text\":", JsonString(item.text),
+            ",\"enabled\":", Bool(item.IsEnabled()), "}");
     }
-    return out + "]";
+    out += "]";
+    return out;
 }
 
 } // namespace
 
 std::string DumpWindow(HWND window) {
-    std::string out = "{\"window\":{\"caption\":" + JsonString(TextOf(window));
-    out += ",\"class\":" + JsonString(ClassOf(window)) + ",\"rect\":" + Rect(window) + "}";
+    std::string out;
+    Put(out, "{\"window\":{\"caption\":", JsonString(TextOf(window)),
+        ",\"class\":", JsonString(ClassOf(window)), ",\"rect\":", Rect(window), "}");
     const HWND focus = GetFocus();
-    out += ",\"focus\":" + (focus != nullptr && IsChild(window, focus)
-                                ? std::to_string(GetDlgCtrlID(focus))
-                                : std::string("null"));
+    Put(out, ",\"focus\":",
+        focus != nullptr && IsChild(window, focus) ? std::to_string(GetDlgCtrlID(focus))
+                                                   : std::string("null"));
     out += ",\"controls\":[";
     const WindowObject* w = FindWindowObject(window);
     bool first = true;
     for (HWND child : w ? w->children : std::vector<HWND>{}) {
-        out += (first ? "" : ",") + Control(child);
+        Put(out, first ? "" : ",", Control(child));
         first = false;
     }
-    out += "]" + MenuItems(window);
-    return out + "}";
+    Put(out, "]", MenuItems(window), "}");
+    return out;
 }
 
 } // namespace platform::ui

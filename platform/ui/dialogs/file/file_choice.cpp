@@ -15,8 +15,11 @@ std::wstring Trimmed(const std::wstring& text) {
     return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
 }
 
-std::wstring Shown(const std::filesystem::path& path) {
-    return platform::Utf8ToWide(path.string());
+// The path as the user sees it, then the message about it.
+std::wstring Shown(const std::filesystem::path& path, const wchar_t* message) {
+    std::wstring text = platform::Utf8ToWide(path.string());
+    text.append(message);
+    return text;
 }
 
 FileChoice Refuse(std::wstring message) {
@@ -52,24 +55,25 @@ FileChoice ResolveFileName(const std::filesystem::path& folder, const std::wstri
         return choice;
     }
     if (!path.has_filename()) {
-        return Refuse(Shown(path) + L"\nThe folder does not exist.");
+        return Refuse(Shown(path, L"\nThe folder does not exist."));
     }
     if (!path.has_extension() && !rules.defaultExtension.empty()) {
-        path += "." + platform::WideToUtf8(rules.defaultExtension);
+        path += ".";
+        path += platform::WideToUtf8(rules.defaultExtension);
     }
     const bool folderExists = std::filesystem::is_directory(path.parent_path(), error);
     if ((rules.flags & OFN_PATHMUSTEXIST) != 0 && !folderExists) {
-        return Refuse(Shown(path) + L"\nThe folder does not exist. Check the name and try again.");
+        return Refuse(Shown(path, L"\nThe folder does not exist. Check the name and try again."));
     }
     const bool exists = std::filesystem::exists(path, error);
     if (rules.open && (rules.flags & OFN_FILEMUSTEXIST) != 0 && !exists) {
-        return Refuse(Shown(path.filename()) +
-                      L"\nFile not found. Check the file name and try again.");
+        return Refuse(
+            Shown(path.filename(), L"\nFile not found. Check the file name and try again."));
     }
     choice.path = path;
     if (!rules.open && exists && (rules.flags & OFN_OVERWRITEPROMPT) != 0) {
         choice.kind = FileChoice::Kind::AskReplace;
-        choice.message = Shown(path.filename()) + L" already exists.\nDo you want to replace it?";
+        choice.message = Shown(path.filename(), L" already exists.\nDo you want to replace it?");
         return choice;
     }
     choice.kind = FileChoice::Kind::Choose;
