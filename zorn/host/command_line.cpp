@@ -1,5 +1,6 @@
 #include "zorn/command_line.h"
 
+#include "afx/exception.h"
 #include "builtin_commands.h"
 #include "command_stack.h"
 #include "command_words.h"
@@ -59,6 +60,10 @@ bool ExecuteCommandLine(const std::wstring& line) {
     }
     try {
         RunLine(line);
+    } catch (CException* e) {
+        // The class library throws its exceptions by pointer; whoever catches one frees it.
+        e->Delete();
+        PrintHostText(text::kCommandFailed, std::wstring(SplitCommand(line).command));
     } catch (...) {
         // A command that fails must not take the host down; its first word names it.
         PrintHostText(text::kCommandFailed, std::wstring(SplitCommand(line).command));
