@@ -62,6 +62,18 @@ bool HelpViewer::Execute(HelpCommand command) {
     return false;
 }
 
+bool HelpViewer::MarkLinkAt(int row, int column) {
+    const int line = top_ + row;
+    for (const LinkSpan& span : page_.spans) {
+        if (span.line == line && column >= span.begin && column < span.end) {
+            selected_ = span.occurrence;
+            followFailed_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::u32string HelpViewer::LinkInfo() const {
     const std::u32string* href = SelectedHref();
     if (href == nullptr) {

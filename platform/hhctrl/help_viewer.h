@@ -42,6 +42,9 @@ public:
     // Carries out a command; false when it had nothing to do (the top already reached, no
     // link to follow, nothing to go back to). Close is for the window and does nothing here.
     bool Execute(HelpCommand command);
+    // Marks the link shown at a place of the text area (row 0 is the top line shown); false
+    // when no link is there.
+    bool MarkLinkAt(int row, int column);
 
     const RenderedPage& Page() const { return page_; }
     const std::u32string& Title() const { return document_.title; }

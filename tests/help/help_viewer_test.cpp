@@ -165,6 +165,17 @@ TEST_F(HelpViewerTest, ResizeLaysOutAgainAndKeepsTheMarkedLinkInView) {
     EXPECT_LT(line, viewer.Top() + 3);
 }
 
+TEST_F(HelpViewerTest, MarkLinkAtFindsTheLinkUnderAPlace) {
+    ASSERT_TRUE(viewer.Open("/html/a.htm"));
+    ASSERT_TRUE(viewer.MarkLinkAt(1, 3)); // "to the end"
+    EXPECT_EQ(Info(), "Link to #end");
+    EXPECT_FALSE(viewer.MarkLinkAt(0, 10)); // past "to b"
+    EXPECT_EQ(viewer.Selected(), 1);
+    viewer.Execute(HelpCommand::LineDown);
+    ASSERT_TRUE(viewer.MarkLinkAt(0, 0)); // rows count from the top shown
+    EXPECT_EQ(viewer.Selected(), 1);
+}
+
 TEST_F(HelpViewerTest, OpeningAnotherTopicForgetsTheWayBack) {
     ASSERT_TRUE(viewer.Open("/html/a.htm"));
     viewer.Execute(HelpCommand::NextLink);
