@@ -78,6 +78,12 @@ const platform::res::StringEntry kStrings[] = {
     {kFileNotRegular, L"it is not a regular file"},
     {kFileTooLarge, L"it is too large"},
 
+    {kScriptUsage, L"Usage: SCRIPT FILE"},
+    {kScriptCannotRead, L"Cannot run script %s: %s."},
+    {kScriptLineNotRun, L"%s, line %d: the line was not run."},
+    {kScriptLineNotText, L"%s, line %d: the line is no text in code page %u and was not run."},
+    {kScriptNested, L"%s, line %d: a script cannot run another script."},
+
     {kUsage, L"Usage: zorn [DRAWING] [--headless] [--support-path DIRS] [--profile FILE] "
              L"[--load MODULE]... [--codepage N]"},
     {kUnknownOption, L"Unknown option %s."},

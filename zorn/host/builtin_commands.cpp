@@ -3,6 +3,7 @@
 #include "command_words.h"
 #include "drawing_commands.h"
 #include "module_commands.h"
+#include "script_command.h"
 #include "variable_commands.h"
 #include "zorn/session.h"
 
@@ -17,8 +18,9 @@ void RunQuit(const std::wstring&) {
 }
 
 constexpr BuiltinCommand kCommands[] = {
-    {L"SETVAR", RunSetvar}, {L"MODULES", RunModules}, {L"UNLOAD", RunUnload}, {L"OPEN", RunOpen},
-    {L"SAVE", RunSave},     {L"QUIT", RunQuit},       {L"EXIT", RunQuit},
+    {L"SETVAR", RunSetvar}, {L"MODULES", RunModules}, {L"UNLOAD", RunUnload},
+    {L"OPEN", RunOpen},     {L"SAVE", RunSave},       {L"QUIT", RunQuit},
+    {L"EXIT", RunQuit},     {L"SCRIPT", RunScript},
 };
 
 } // namespace

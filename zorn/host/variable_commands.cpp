@@ -15,22 +15,25 @@ void ShowValue(const std::wstring& name) {
     PrintHostText(text::kVariableValue, name, SysVars::Instance().Describe(name.c_str()));
 }
 
-void Apply(const std::wstring& name, const ResultBuffer& value) {
+bool Apply(const std::wstring& name, const ResultBuffer& value) {
     if (SysVars::Instance().Set(name.c_str(), value) != IX_RTNORM) {
         ReportRefusal(name);
+        return false;
     }
+    return true;
 }
 
-void SetFromText(const std::wstring& name, std::wstring_view text) {
+bool SetFromText(const std::wstring& name, std::wstring_view text) {
     ResultBuffer value;
     if (!SysVars::Instance().ParseTyped(name.c_str(), std::wstring(text), &value)) {
         PrintHostText(text::kValueNotReadable, std::wstring(text), name);
-        return;
+        return false;
     }
-    Apply(name, value);
+    const bool set = Apply(name, value);
     if (value.type == IX_RTSTR) {
         FreeHostString(value.text);
     }
+    return set;
 }
 
 } // namespace
@@ -40,15 +43,17 @@ bool IsVariableName(std::wstring_view name) {
            SysVars::Instance().Exists(std::wstring(name).c_str());
 }
 
-void RunVariable(std::wstring_view name, std::wstring_view value) {
+bool RunVariable(std::wstring_view name, std::wstring_view value) {
     const std::wstring upper = ToUpperName(name);
     if (!IsVariableName(upper)) {
         PrintHostText(text::kUnknownVariable, upper);
-    } else if (value.empty()) {
-        ShowValue(upper);
-    } else {
-        SetFromText(upper, value);
+        return false;
     }
+    if (value.empty()) {
+        ShowValue(upper);
+        return true;
+    }
+    return SetFromText(upper, value);
 }
 
 void RunSetvar(const std::wstring& arguments) {
@@ -60,7 +65,7 @@ void RunSetvar(const std::wstring& arguments) {
     RunVariable(words.command, words.rest);
 }
 
-void RunSetvarCall(std::wstring_view line) {
+bool RunSetvarCall(std::wstring_view line) {
     auto parsed = ParseSetvarCall(line);
     if (const auto* reason = std::get_if<unsigned>(&parsed)) {
         if (*reason == text::kOnlySetvarCalls) {
@@ -68,15 +73,15 @@ void RunSetvarCall(std::wstring_view line) {
         } else {
             PrintHostText(text::kCannotReadExpression, HostText(*reason));
         }
-        return;
+        return false;
     }
     const SetvarCall& call = std::get<SetvarCall>(parsed);
     const std::wstring upper = ToUpperName(call.name);
     if (!IsVariableName(upper)) {
         PrintHostText(text::kUnknownVariable, upper);
-        return;
+        return false;
     }
-    Apply(upper, ToResultBuffer(call.value));
+    return Apply(upper, ToResultBuffer(call.value));
 }
 
 } // namespace zorn

@@ -9,6 +9,11 @@ namespace zorn {
 // Runs one line typed at the prompt (a command, a variable's name, a (setvar ...) call or a
 // ";" comment). Gives false once the user has asked to quit.
 bool ExecuteCommandLine(const std::wstring& line);
+// Runs one line of a script as ExecuteCommandLine runs a typed one, and leaves the profile
+// to the end of the script. False when the line could not be run: it cannot be read, names
+// no command or variable, or its value is refused (the reason is printed). A command that
+// ran reports its own troubles.
+bool RunScriptLine(const std::wstring& line);
 
 // The prompt shown before input: "Command: " unless a command asks for something.
 std::wstring CurrentPrompt();

@@ -77,6 +77,13 @@ inline constexpr unsigned kFileIsFolder = 290;
 inline constexpr unsigned kFileNotRegular = 291;
 inline constexpr unsigned kFileTooLarge = 292;
 
+// Scripts
+inline constexpr unsigned kScriptUsage = 295;
+inline constexpr unsigned kScriptCannotRead = 296;  // %s file, %s reason
+inline constexpr unsigned kScriptLineNotRun = 297;  // %s file, %d line
+inline constexpr unsigned kScriptLineNotText = 298; // %s file, %d line, %u code page
+inline constexpr unsigned kScriptNested = 299;      // %s file, %d line
+
 // Start-up
 inline constexpr unsigned kUsage = 280;
 inline constexpr unsigned kUnknownOption = 281;       // %s option
