@@ -63,6 +63,21 @@ TEST_F(DemoInTmux, KeysArriveAsTheUserTypesThem) {
     EXPECT_TRUE(tmux->WaitFor("│ Last: é ")) << tmux->Capture();
 }
 
+TEST_F(DemoInTmux, MouseReportsArriveAtTheirCells) {
+    tmux->Click(4, 2);
+    EXPECT_TRUE(tmux->WaitFor("│ Last: LeftUp 4,2 ")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("│       LeftDown 4,2 ")) << tmux->Capture();
+    tmux->RightClick(90, 29);
+    EXPECT_TRUE(tmux->WaitFor("│ Last: RightUp 90,29 ")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("│       RightDown 90,29 ")) << tmux->Capture();
+    tmux->Mouse(64, 0, 0);
+    EXPECT_TRUE(tmux->WaitFor("│ Last: WheelUp 0,0 ")) << tmux->Capture();
+    tmux->Mouse(65, 0, 0);
+    EXPECT_TRUE(tmux->WaitFor("│ Last: WheelDown 0,0 ")) << tmux->Capture();
+    tmux->Mouse(0 + 4, 1, 1); // with Shift
+    EXPECT_TRUE(tmux->WaitFor("│ Last: Shift+LeftDown 1,1 ")) << tmux->Capture();
+}
+
 TEST_F(DemoInTmux, ResizeStormLeavesTheRightSizeAndAWorkingProgram) {
     for (int i = 0; i < 30; ++i) {
         tmux->Resize(40 + (i * 17) % 90, 10 + (i * 7) % 30);

@@ -139,6 +139,43 @@ std::string TmuxSession::Capture() {
     return Tmux({"capture-pane", "-p", "-t", kSession});
 }
 
+void TmuxSession::Mouse(int button, int x, int y) {
+    const std::string report = {'\x1b',
+                                '[',
+                                'M',
+                                static_cast<char>(32 + button),
+                                static_cast<char>(33 + x),
+                                static_cast<char>(33 + y)};
+    Tmux({"send-keys", "-t", kSession, "-l", report});
+}
+
+void TmuxSession::Click(int x, int y) {
+    Mouse(0, x, y);
+    Mouse(3, x, y);
+}
+
+void TmuxSession::RightClick(int x, int y) {
+    Mouse(2, x, y);
+    Mouse(3, x, y);
+}
+
+std::pair<int, int> TmuxSession::Locate(const std::string& text) {
+    const std::vector<std::string> lines = CaptureLines();
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const std::size_t at = lines[row].find(text);
+        if (at == std::string::npos) {
+            continue;
+        }
+        int column = 0;
+        for (std::size_t i = 0; i < at; ++i) {
+            // Count the first byte of each UTF-8 character.
+            column += (static_cast<unsigned char>(lines[row][i]) & 0xC0) != 0x80 ? 1 : 0;
+        }
+        return {column, static_cast<int>(row)};
+    }
+    return {-1, -1};
+}
+
 std::vector<std::string> TmuxSession::CaptureLines() {
     std::vector<std::string> lines;
     std::istringstream in(Capture());

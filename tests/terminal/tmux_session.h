@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::terminal {
@@ -25,9 +26,17 @@ public:
     void SendKeys(const std::vector<std::string>& keys);
     void SendText(const std::string& text);
     void Resize(int width, int height);
+    // A mouse report at cell (x, y), counted from 0, as a terminal in the classic mouse mode
+    // sends it: button 0 left, 2 right, 3 a release, 64 and 65 the wheel.
+    void Mouse(int button, int x, int y);
+    void Click(int x, int y);
+    void RightClick(int x, int y);
     // The pane's lines as shown.
     std::string Capture();
     std::vector<std::string> CaptureLines();
+    // The cell (column, row) where `text` first shows; (-1, -1) when it does not. Columns
+    // count characters, so the pane must hold no wide ones before it.
+    std::pair<int, int> Locate(const std::string& text);
     // Polls the pane until `text` shows (true) or the deadline passes (false).
     bool WaitFor(const std::string& text,
                  std::chrono::milliseconds deadline = std::chrono::seconds(10));

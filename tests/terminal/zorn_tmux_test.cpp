@@ -80,6 +80,27 @@ TEST_F(ZornInTmux, LineEditingAndCallingBackALine) {
     EXPECT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
 }
 
+TEST_F(ZornInTmux, WheelAndPageKeysScrollTheHistory) {
+    Run("(setvar \"LUNITS\" 3)");
+    Run("LUNITS");
+    ASSERT_TRUE(tmux->WaitFor("LUNITS = 3")) << tmux->Capture();
+    Run("(setvar \"LUNITS\" 2)");
+    for (int i = 0; i < 3; ++i) {
+        Run("LUNITS");
+    }
+    ASSERT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
+    ASSERT_TRUE(tmux->WaitUntilGone("LUNITS = 3")) << tmux->Capture();
+    // Two notches up over the history: six lines back.
+    tmux->Mouse(64, 10, 27);
+    tmux->Mouse(64, 10, 27);
+    EXPECT_TRUE(tmux->WaitForLine(27, "LUNITS = 3")) << tmux->Capture();
+    tmux->Mouse(65, 10, 27);
+    tmux->Mouse(65, 10, 27);
+    EXPECT_TRUE(tmux->WaitUntilGone("LUNITS = 3")) << tmux->Capture();
+    tmux->SendKeys({"PPage", "PPage"});
+    EXPECT_TRUE(tmux->WaitForLine(27, "LUNITS = 3")) << tmux->Capture();
+}
+
 TEST_F(ZornInTmux, ResizeStormLeavesTheHostUsable) {
     for (int i = 0; i < 40; ++i) {
         tmux->Resize(10 + (i * 29) % 120, 2 + (i * 13) % 40);
