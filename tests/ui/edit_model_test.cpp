@@ -1,4 +1,5 @@
 // The edit control's text, caret and selection.
+#include "controls/edit_layout.h"
 #include "controls/edit_model.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,43 @@ TEST(EditModel, LinesEndWithCrLfAndMoveVertically) {
     EXPECT_EQ(m.caret(), 7u);
     m.MoveLeft(false);
     EXPECT_EQ(m.caret(), 5u); // a CR LF is one step
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditLayout, TabStopsInDialogUnitsBecomeColumns) {
+    platform::ui::EditLayout layout;
+    layout.SetExpandTabs(true);
+    struct Case {
+        std::vector<int> stops;
+        std::vector<int> expected; // the stops after columns 0, 4, 7 ...
+    };
+    const Case cases[] = {
+        {{14}, {4, 7, 11, 14}},     // every 14 units: 3.5 columns, rounded
+        {{}, {8, 16, 24, 32}},      // the default: every 32 units
+        {{8, 40}, {2, 10, 18, 26}}, // a list, then its last interval again
+    };
+    for (const Case& c : cases) {
+        layout.SetTabStops(c.stops);
+        int column = 0;
+        for (int expected : c.expected) {
+            column = layout.NextTabStop(column);
+            EXPECT_EQ(column, expected);
+        }
+    }
+    layout.SetTabStops({14});
+    EXPECT_EQ(layout.ColumnOf(L"a\tb", 2), 4);
+    EXPECT_EQ(layout.IndexAt(L"a\tb", 3), 1u); // inside the tab's blanks
+    EXPECT_EQ(layout.IndexAt(L"a\tb", 4), 2u);
+}
+
+TEST(EditLayout, DoubleWidthCharactersTakeTwoColumns) {
+    platform::ui::EditLayout layout;
+    const std::wstring text = {L'a', static_cast<wchar_t>(0x4e2d), L'b'};
+    EXPECT_EQ(layout.ColumnOf(text, 2), 3);
+    EXPECT_EQ(layout.IndexAt(text, 2), 1u);
 }
 
 } // namespace
