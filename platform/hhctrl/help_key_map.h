@@ -12,6 +12,6 @@ HelpCommand CommandForKey(UINT virtualKey, bool shift);
 
 // The line that tells the user the keys.
 inline constexpr const wchar_t* kHelpKeysHint =
-    L"Tab: next link  Enter: follow  Backspace: back  Esc: close";
+    L"Tab: link  Enter: follow  Backspace: back  Esc: close";
 
 } // namespace platform::hhctrl

@@ -39,7 +39,8 @@ void LayOut(HelpWindowState& state) {
     GetClientRect(state.frame, &client);
     const int statusTop = std::max(0, static_cast<int>(client.bottom) - 1);
     MoveWindow(state.view, 0, 0, client.right, statusTop, TRUE);
-    MoveWindow(state.status, 0, statusTop, client.right, client.bottom - statusTop, TRUE);
+    MoveWindow(state.status, kPageMargin, statusTop, client.right - kPageMargin,
+               client.bottom - statusTop, TRUE);
 }
 
 void CreateChildren(HelpWindowState& state) {
