@@ -1,0 +1,114 @@
+#include "browser_fixture.h"
+
+#include "korvel_test/run_zorn.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace dialogtest {
+namespace {
+
+Output Sort(const korvel::test::ProcessResult& result) {
+    Output output;
+    output.exitCode = result.exitCode;
+    output.err = result.err;
+    output.lines = korvel::test::Lines(result.out);
+    for (const std::string& line : output.lines) {
+        std::optional<JsonValue> json = line.starts_with("{") ? ParseJson(line) : std::nullopt;
+        if (!json) {
+            output.plain.push_back(line);
+        } else if (!(*json)["window"].IsNull()) {
+            output.dumps.emplace_back(std::move(*json));
+        } else if ((*json)["event"].String() == "beep") {
+            output.beeps.push_back((*json)["type"].Int());
+        } else {
+            output.errors.push_back(line);
+        }
+    }
+    return output;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+std::string Entry(const std::string& name, const std::string& type, const std::string& storage,
+                  const std::string& value, const std::string& description) {
+    return "*" + name + "|" + type + "|" + storage + "|\"" + value + "\"\n" + description + "\n";
+}
+
+void BrowserTest::SetUp() {
+    if (!std::filesystem::exists(korvel::test::BinFolder() / "korvel.so")) {
+        GTEST_SKIP() << "korvel.so is not built";
+    }
+}
+
+void BrowserTest::UseCatalogue(const std::string& content) {
+    support.Write("korvel.dat", content);
+}
+
+void BrowserTest::UseShippedCatalogue() {
+    UseCatalogue(ReadAll(korvel::test::SupportFolder() / "korvel.dat"));
+}
+
+void BrowserTest::UseHelpFile() {
+    std::filesystem::copy_file(korvel::test::SupportFolder() / "vexa.chm", support / "vexa.chm",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+Output BrowserTest::Run(const std::string& script) {
+    korvel::test::ZornRun run;
+    run.args = {"--support-path", support.path().string()};
+    run.input = script;
+    run.workingFolder = work.path();
+    return Sort(korvel::test::RunZorn(run));
+}
+
+Output BrowserTest::RunFrom(const std::filesystem::path& bin, const std::string& script) {
+    korvel::test::ProcessRun run;
+    run.program = bin / "zorn";
+    run.args = {"--headless", "--support-path", support.path().string(), "--profile",
+                (work / "profile").string()};
+    run.input = script;
+    run.workingFolder = work.path();
+    return Sort(korvel::test::RunProcess(run));
+}
+
+std::vector<std::string> BrowserTest::ValuesAfter(const std::string& script,
+                                                  const std::vector<std::string>& names) {
+    return ShownValues(Run(script + ShowValues(names)), names);
+}
+
+Dump LastDump(const Output& output) {
+    EXPECT_FALSE(output.dumps.empty()) << "no dump in the output";
+    return output.dumps.empty() ? Dump(JsonValue()) : output.dumps.back();
+}
+
+std::string ShowValues(const std::vector<std::string>& names) {
+    std::string script;
+    for (const std::string& name : names) {
+        script += "SETVAR " + name + "\n";
+    }
+    return script;
+}
+
+std::vector<std::string> ShownValues(const Output& output, const std::vector<std::string>& names) {
+    std::vector<std::string> values;
+    for (const std::string& name : names) {
+        std::string value = "(not shown)";
+        for (const std::string& line : output.plain) {
+            if (line.starts_with(name + " = ")) {
+                value = line.substr(name.size() + 3);
+            }
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+
+} // namespace dialogtest

@@ -1,0 +1,78 @@
+// The browser as a user drives it: `zorn --headless` with a catalogue of the test's own on
+// the support path, a profile of the test's own, and the automation protocol on its input.
+#pragma once
+
+#include "dump.h"
+
+#include "korvel_test/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dialogtest {
+
+// Ids of the browser's controls.
+enum : int {
+    kCurrentValue = 1190,
+    kDescription = 1191,
+    kCatalogueValue = 1192,
+    kMask = 1193,
+    kMessage = 1194,
+    kLoad = 1195,
+    kSave = 1196,
+    kStorage = 1197,
+    kType = 1203,
+    kList = 1204,
+    kNewValue = 1206,
+    kOk = 1,
+    kCancel = 2,
+    kHelp = 57670,
+};
+
+// What one run printed, in order, and sorted by kind.
+struct Output {
+    std::vector<std::string> lines;
+    std::vector<std::string> plain; // the host's command-line output
+    std::vector<Dump> dumps;
+    std::vector<int> beeps; // the beep types
+    std::vector<std::string> errors;
+    int exitCode = -1;
+    std::string err;
+};
+
+// One catalogue entry: its line ("*NAME|Type|Storage|\"value\"") and its description.
+std::string Entry(const std::string& name, const std::string& type,
+                  const std::string& storage = "Drawing", const std::string& value = "0",
+                  const std::string& description = "");
+
+class BrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    void UseCatalogue(const std::string& content);
+    void UseShippedCatalogue();
+    // Puts the shipped help file on the test's support path.
+    void UseHelpFile();
+    // Runs the host on the script (lines as typed, each ending in "\n").
+    Output Run(const std::string& script);
+    // Runs the host from another program folder.
+    Output RunFrom(const std::filesystem::path& bin, const std::string& script);
+    // The value that SETVAR shows for each name, after the script has run.
+    std::vector<std::string> ValuesAfter(const std::string& script,
+                                         const std::vector<std::string>& names);
+
+    korvel::test::TempFolder support;
+    korvel::test::TempFolder work;
+};
+
+// The last dump of a run; fails the test when there is none.
+Dump LastDump(const Output& output);
+
+// "SETVAR NAME\n" for each name: the host then prints "NAME = value".
+std::string ShowValues(const std::vector<std::string>& names);
+// The value texts of the "NAME = value" lines for those names, in order.
+std::vector<std::string> ShownValues(const Output& output, const std::vector<std::string>& names);
+
+} // namespace dialogtest

@@ -1,0 +1,101 @@
+// The list's context menu: select all, select none, and where the menu opens.
+#include "browser_fixture.h"
+
+namespace dialogtest {
+namespace {
+
+const int kSelectAll = 32767;
+const int kSelectNone = 32760;
+
+class ContextMenu : public BrowserTest {
+protected:
+    // Forty variables: more than the list shows at once.
+    void SetUp() override {
+        BrowserTest::SetUp();
+        std::string catalogue;
+        for (int i = 0; i < 40; ++i) {
+            catalogue += Entry("VAR" + std::to_string(10 + i), "Integer");
+        }
+        UseCatalogue(catalogue);
+    }
+    Output Open(const std::string& actions) { return Run("KORVEL\n" + actions + "dump\n"); }
+};
+
+TEST_F(ContextMenu, OpensOnTheListOnly) {
+    const Output output = Run("KORVEL\nrclick 1204\ndump\nkey Escape\nrclick 1193\ndump\n"
+                              "rclick 1191\ndump\nkey Shift+F10\ndump\nselect 1204 0\nkey Menu\n"
+                              "dump\n");
+    const std::vector<std::string> windows = {"#32768", "#32770", "#32770", "#32770", "#32770"};
+    ASSERT_EQ(output.dumps.size(), windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        EXPECT_EQ(output.dumps[i].Class(), windows[i]) << i;
+    }
+}
+
+TEST_F(ContextMenu, OpensWhereTheMouseWas) {
+    const Output output = Run("KORVEL\ndump\nrclick 1204\ndump\n");
+    ASSERT_EQ(output.dumps.size(), 2u);
+    const std::vector<int> list = output.dumps[0].Rect(kList);
+    const std::vector<int> menu = output.dumps[1].WindowRect();
+    ASSERT_EQ(list.size(), 4u);
+    ASSERT_EQ(menu.size(), 4u);
+    // The click is at the list's centre; the menu's first item, inside its frame, is there.
+    EXPECT_EQ(menu[0] + 1, (list[0] + list[2]) / 2);
+    EXPECT_EQ(menu[1] + 1, (list[1] + list[3]) / 2);
+}
+
+TEST_F(ContextMenu, SelectAllKeepsTheScrollPositionAndEmptiesThePanel) {
+    const Output output = Open("select 1204 30\ndump\nrclick 1204\nmenu 32767\n");
+    ASSERT_EQ(output.dumps.size(), 2u);
+    const Dump& before = output.dumps[0];
+    const Dump& after = output.dumps[1];
+    EXPECT_EQ(after.Selected(kList).size(), 40u);
+    EXPECT_EQ(after.Caret(kList), before.Caret(kList));
+    EXPECT_EQ(after.Top(kList), before.Top(kList));
+    EXPECT_GT(after.Top(kList), 0);
+    EXPECT_EQ(after.Text(kType), "");
+    EXPECT_FALSE(after.Enabled(kNewValue));
+    EXPECT_EQ(after.Text(kSave), "Save selected...");
+}
+
+TEST_F(ContextMenu, SelectNoneKeepsTheCaretItemAndShowsIt) {
+    for (const std::string mask : {"", "VAR1*"}) {
+        const std::string typed = mask.empty() ? "" : "type " + mask + "\n";
+        const Output output = Open(typed + "select 1204 2 5 7\nrclick 1204\nmenu 32760\n");
+        const Dump dump = LastDump(output);
+        EXPECT_EQ(dump.Selected(kList), std::vector<int>{7}) << mask;
+        EXPECT_EQ(dump.Caret(kList), 7) << mask;
+        EXPECT_EQ(dump.Text(kType), "Integer") << mask;
+        EXPECT_TRUE(dump.Enabled(kNewValue)) << mask;
+        EXPECT_EQ(dump.Text(kSave), mask.empty() ? "Save all..." : "Save filtered...") << mask;
+    }
+}
+
+TEST_F(ContextMenu, BothCommandsOnAListOfOne) {
+    for (const int command : {kSelectAll, kSelectNone}) {
+        const Dump& dump =
+            LastDump(Open("type VAR20\nrclick 1204\nmenu " + std::to_string(command) + "\n"));
+        EXPECT_EQ(dump.Selected(kList), std::vector<int>{0}) << command;
+        EXPECT_EQ(dump.Text(kType), "Integer") << command;
+        EXPECT_EQ(dump.Text(kSave), "Save filtered...") << command;
+    }
+}
+
+TEST_F(ContextMenu, BothCommandsOnAnEmptyList) {
+    for (const int command : {kSelectAll, kSelectNone}) {
+        const Dump& dump =
+            LastDump(Open("type none*\nrclick 1204\nmenu " + std::to_string(command) + "\n"));
+        EXPECT_TRUE(dump.Items(kList).empty()) << command;
+        EXPECT_EQ(dump.Text(kType), "") << command;
+        EXPECT_EQ(dump.Text(kSave), "Save selected...") << command;
+    }
+}
+
+TEST_F(ContextMenu, EscapeChoosesNothing) {
+    const Dump dump = LastDump(Open("select 1204 3 4\nrclick 1204\nkey Escape\n"));
+    EXPECT_EQ(dump.Class(), "#32770");
+    EXPECT_EQ(dump.Selected(kList), (std::vector<int>{3, 4}));
+}
+
+} // namespace
+} // namespace dialogtest

@@ -1,0 +1,225 @@
+// Editing a value: the check when the value edit is left, pending values set at OK, and
+// refusals.
+#include "browser_fixture.h"
+
+namespace dialogtest {
+namespace {
+
+// Shows the variable: its name as the mask.
+std::string Show(const std::string& name) {
+    return "click 1193\nkey Home\nkey Shift+End\nkey Delete\ntype " + name + "\n";
+}
+
+// Shows the variable, replaces the new value and leaves the edit.
+std::string Edit(const std::string& name, const std::string& value,
+                 const std::string& leave = "key Tab\n") {
+    std::string script = Show(name) + "click 1206\nkey Home\nkey Shift+End\nkey Delete\n";
+    if (!value.empty()) {
+        script += "type " + value + "\n";
+    }
+    return script + leave;
+}
+
+class Editing : public BrowserTest {
+protected:
+    void SetUp() override {
+        BrowserTest::SetUp();
+        UseCatalogue(Entry("USERI1", "Integer") + Entry("USERR1", "Real") +
+                     Entry("USERS1", "String", "Not Saved", "") + Entry("ORTHOMODE", "Switch") +
+                     Entry("SNAPUNIT", "2D point") + Entry("UCSORG", "3D point") +
+                     Entry("UCSXDIR", "3D vector") + Entry("UCSAXISANG", "Integer") +
+                     Entry("DRAGMODE", "Enum") + Entry("UCSICON", "Enum") +
+                     Entry("PROJECTNAME", "String") + Entry("UCSBASE", "String") +
+                     Entry("TREEMAX", "Integer") + Entry("SMOOTHMESHMAXFACE", "Integer") +
+                     Entry("POLARANG", "Real") + Entry("EXTMIN", "3D point") +
+                     Entry("NOSUCHVAR", "Integer"));
+    }
+};
+
+struct EditCase {
+    const char* what;
+    std::string settings; // command lines before the browser opens
+    std::string name;
+    std::string typed;
+    std::string shown; // what SETVAR shows after OK
+};
+void PrintTo(const EditCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class EachValue : public Editing, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EachValue, IsConvertedByTheVariablesType) {
+    const EditCase& c = GetParam();
+    const Output output = Run(c.settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\nclick 1\n" +
+                              ShowValues({c.name}));
+    EXPECT_TRUE(output.beeps.empty());
+    EXPECT_EQ(LastDump(output).Text(kMessage), "");
+    EXPECT_EQ(ShownValues(output, {c.name}), std::vector<std::string>{c.shown});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, EachValue,
+    ::testing::Values(
+        EditCase{"SwitchOn", "", "ORTHOMODE", "oN", "1"},
+        EditCase{"SwitchOff", "(setvar \"ORTHOMODE\" 1)\n", "ORTHOMODE", "OFF", "0"},
+        EditCase{"SwitchOtherWordIsZero", "(setvar \"ORTHOMODE\" 1)\n", "ORTHOMODE", "yes", "0"},
+        EditCase{"PointWithComma", "", "SNAPUNIT", "2,3", "2,3"},
+        EditCase{"PointWithBlank", "", "SNAPUNIT", "2 3", "2,3"},
+        EditCase{"PointWithCommaAndBlank", "", "SNAPUNIT", "2, 3", "2,3"},
+        EditCase{"PointThirdIgnored", "", "SNAPUNIT", "2,3,4", "2,3"},
+        EditCase{"Point3DCommas", "", "UCSORG", "1,2,3", "1,2,3"},
+        EditCase{"Point3DBlanks", "", "UCSORG", "1 2 3", "1,2,3"},
+        EditCase{"Vector", "", "UCSXDIR", "0, 1, 0", "0,1,0"},
+        EditCase{"AxisAngleInDegrees", "", "UCSAXISANG", "45", "0.7853981633974483"},
+        EditCase{"AxisAngleWholeDegrees", "", "UCSAXISANG", "45.9", "0.7853981633974483"},
+        EditCase{"IntegerLow16Bits", "", "USERI1", "70000", "4464"},
+        EditCase{"IntegerWithoutDigits", "(setvar \"USERI1\" 5)\n", "USERI1", "abc", "0"},
+        EditCase{"BlanksTrimmed", "", "USERI1", "   12   ", "12"},
+        EditCase{"Real", "", "USERR1", "2.5", "2.5"},
+        EditCase{"DragModeWord", "", "DRAGMODE", "off", "0"},
+        EditCase{"DragModeAuto", "", "DRAGMODE", "AUTO", "2"},
+        EditCase{"DragModeNumber", "", "DRAGMODE", "1", "1"},
+        EditCase{"UcsIconOriginAddsToOn", "(setvar \"UCSICON\" 1)\n", "UCSICON", "origin", "3"},
+        EditCase{"UcsIconOriginKeepsBoth", "(setvar \"UCSICON\" 3)\n", "UCSICON", "Origin", "3"},
+        EditCase{"UcsIconNumber", "", "UCSICON", "0", "0"},
+        EditCase{"TreeMaxTruncated", "", "TREEMAX", "12.7", "12"},
+        EditCase{"SmoothMeshMaxFace", "", "SMOOTHMESHMAXFACE", "2000", "2000"},
+        EditCase{"ProjectNameEmptyIsNotSet", "(setvar \"PROJECTNAME\" \"Bridge\")\n", "PROJECTNAME",
+                 "", "\"Bridge\""},
+        EditCase{"UcsBaseEmptyIsNotSet", "", "UCSBASE", "", "\"World\""},
+        EditCase{"OtherStringEmptyIsSet", "(setvar \"USERS1\" \"abc\")\n", "USERS1", "", "\"\""},
+        EditCase{"StringAsTyped", "", "USERS1", "a \"b\" \\c", "\"a \"b\" \\c\""}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct RefusalCase {
+    const char* what;
+    std::string name;
+    std::string typed;
+    std::string message;
+};
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class EachRefusal : public Editing, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(EachRefusal, BeepsSaysWhyAndSetsNothing) {
+    const RefusalCase& c = GetParam();
+    const std::string settings = "(setvar \"USERR1\" 1.25)\n";
+    const std::vector<std::string> before =
+        ShownValues(Run(settings + ShowValues({c.name})), {c.name});
+    // Left with the mouse on OK, the value is refused again and the dialog stays.
+    const Output output = Run(settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\nclick 1\n" +
+                              "key Escape\n" + ShowValues({c.name, "ERRNO"}));
+    EXPECT_EQ(output.beeps, (std::vector<int>{48, 48}));
+    ASSERT_EQ(output.dumps.size(), 1u);
+    const Dump& dump = output.dumps[0];
+    EXPECT_EQ(dump.Text(kMessage), c.message);
+    EXPECT_EQ(dump.Selected(kList), std::vector<int>{0});
+    EXPECT_EQ(dump.Text(kNewValue), c.typed);
+    EXPECT_EQ(dump.Focus(), kNewValue);
+    // Nothing was set, and the reason is cleared for the next refusal.
+    EXPECT_EQ(ShownValues(output, {c.name, "ERRNO"}), (std::vector<std::string>{before[0], "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, EachRefusal,
+    ::testing::Values(
+        RefusalCase{"OutOfRange", "DRAGMODE", "5", "The value is out of range."},
+        RefusalCase{"Zero", "POLARANG", "0", "The value must not be zero."},
+        RefusalCase{"ReadOnlyInTheHost", "EXTMIN", "1,2,3", "The variable is read-only."},
+        RefusalCase{"UnknownToTheHost", "NOSUCHVAR", "1", "The value was not accepted."},
+        RefusalCase{"PointTooShort", "SNAPUNIT", "5", "The value was not accepted."},
+        RefusalCase{"Point3DTooShort", "UCSORG", "1, 2", "The value was not accepted."},
+        RefusalCase{"RealThatIsNoNumber", "USERR1", "abc", "The value was not accepted."},
+        RefusalCase{"RealEmpty", "USERR1", "", "The value was not accepted."},
+        RefusalCase{"TreeMaxThatIsNoNumber", "TREEMAX", "lots", "The value was not accepted."},
+        RefusalCase{"TreeMaxBeyondALong", "TREEMAX", "99999999999", "The value was not accepted."},
+        RefusalCase{"DragModeOtherWord", "DRAGMODE", "sometimes", "The value was not accepted."},
+        RefusalCase{"IntegerWithRuleOfItsOwn", "UCSICON", "5", "The value is out of range."}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Editing, ARefusedSwitchLeavesTheFocusWhereItWent) {
+    UseCatalogue(Entry("WORLDUCS", "Switch"));
+    const Output output = Run("KORVEL\n" + Edit("WORLDUCS", "Off") + "dump\n");
+    EXPECT_EQ(output.beeps, std::vector<int>{48});
+    EXPECT_EQ(LastDump(output).Text(kMessage), "The variable is read-only.");
+    EXPECT_NE(LastDump(output).Focus(), kNewValue);
+}
+
+TEST_F(Editing, AcceptedValuesWaitForOk) {
+    const std::string edits = Edit("USERI1", "7") + Edit("SNAPUNIT", "4,5");
+    const std::vector<std::string> names = {"USERI1", "SNAPUNIT"};
+    // The check sets the value back at once: before OK nothing has changed.
+    const Output pending = Run("KORVEL\n" + edits + "dump\n");
+    EXPECT_EQ(LastDump(pending).Text(kCurrentValue), "10.0000, 10.0000");
+    EXPECT_EQ(LastDump(pending).Text(kNewValue), "4,5");
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + edits + "key Escape\n", names),
+              (std::vector<std::string>{"0", "10,10"}));
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + edits + "click 1\n", names),
+              (std::vector<std::string>{"7", "4,5"}));
+}
+
+TEST_F(Editing, EnterInTheValueEditChecksTheValueAndEndsWithIt) {
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERI1", "9", "key Enter\n"), {"USERI1"}),
+              std::vector<std::string>{"9"});
+}
+
+TEST_F(Editing, EnterOnARefusedValueKeepsTheDialogOpen) {
+    const Output output =
+        Run("KORVEL\n" + Edit("DRAGMODE", "7", "key Enter\n") + "dump\n" +
+            "key Home\nkey Shift+End\ntype 1\nkey Enter\n" + ShowValues({"DRAGMODE"}));
+    EXPECT_EQ(output.beeps, std::vector<int>{48});
+    EXPECT_EQ(LastDump(output).Text(kMessage), "The value is out of range.");
+    EXPECT_EQ(LastDump(output).Focus(), kNewValue);
+    EXPECT_EQ(ShownValues(output, {"DRAGMODE"}), std::vector<std::string>{"1"});
+}
+
+TEST_F(Editing, AValueHiddenByTheMaskIsStillSetAtOk) {
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERI1", "11") +
+                              "click 1193\nkey Home\nkey Shift+End\ntype POLARANG\nclick 1\n",
+                          {"USERI1"}),
+              std::vector<std::string>{"11"});
+}
+
+TEST_F(Editing, TheLastAcceptedValueCountsAndARefusalKeepsIt) {
+    // Select none shows the variable again, with its pending value in the new-value edit.
+    const Output output =
+        Run("KORVEL\n" + Edit("DRAGMODE", "0") + Edit("DRAGMODE", "1") + Edit("DRAGMODE", "9") +
+            "rclick 1204\nmenu 32760\ndump\nclick 1\n" + ShowValues({"DRAGMODE"}));
+    EXPECT_EQ(output.beeps, std::vector<int>{48});
+    EXPECT_EQ(LastDump(output).Text(kNewValue), "1");
+    EXPECT_EQ(ShownValues(output, {"DRAGMODE"}), std::vector<std::string>{"1"});
+}
+
+TEST_F(Editing, APendingValueShowsWhenTheVariableIsShownAgain) {
+    const Output output = Run("KORVEL\n" + Edit("ORTHOMODE", "on") + Edit("USERI1", " 3 ") +
+                              Show("ORTHOMODE") + "dump\n" + Show("USERI1") + "dump\n");
+    ASSERT_EQ(output.dumps.size(), 2u);
+    EXPECT_EQ(output.dumps[0].Text(kNewValue), "On");
+    EXPECT_EQ(output.dumps[0].Text(kCurrentValue), "Off");
+    EXPECT_EQ(output.dumps[1].Text(kNewValue), "3");
+    EXPECT_EQ(output.dumps[1].Text(kCurrentValue), "0");
+}
+
+TEST_F(Editing, PressingTheMouseOnCancelSkipsTheCheck) {
+    const Output output =
+        Run("KORVEL\n" + Edit("DRAGMODE", "9", "") + "click 2\n" + ShowValues({"DRAGMODE"}));
+    EXPECT_TRUE(output.beeps.empty());
+    EXPECT_EQ(ShownValues(output, {"DRAGMODE"}), std::vector<std::string>{"2"});
+}
+
+TEST_F(Editing, CancelSetsNothingThatWasAccepted) {
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("DRAGMODE", "0") + "click 2\n", {"DRAGMODE"}),
+              std::vector<std::string>{"2"});
+}
+
+TEST_F(Editing, AVeryLongTextIsTakenWhole) {
+    const std::string text(3000, 'k');
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERS1", text) + "click 1\n", {"USERS1"}),
+              std::vector<std::string>{"\"" + text + "\""});
+}
+
+} // namespace
+} // namespace dialogtest

@@ -1,0 +1,69 @@
+// Help from the browser: F1 and the Help button, with and without the help file and the
+// HTML Help library.
+#include "browser_fixture.h"
+
+#include "korvel_test/run_zorn.h"
+
+namespace dialogtest {
+namespace {
+
+const std::string kAskers[] = {"key F1\n", "click 57670\n"};
+
+class Help : public BrowserTest {
+protected:
+    void SetUp() override {
+        BrowserTest::SetUp();
+        UseCatalogue(Entry("ORTHOMODE", "Switch"));
+    }
+    // The host's program folder without the HTML Help library: the program is copied, so
+    // that its own folder is this one; the libraries and modules are links.
+    void MakeBinWithoutHtmlHelp() {
+        for (const auto& entry : std::filesystem::directory_iterator(korvel::test::BinFolder())) {
+            const std::string name = entry.path().filename().string();
+            if (name == "zorn") {
+                std::filesystem::copy_file(entry.path(), bin / name);
+            } else if (name.ends_with(".so") && name != "HHCtrl.so") {
+                std::filesystem::create_symlink(entry.path(), bin / name);
+            }
+        }
+    }
+    korvel::test::TempFolder bin;
+};
+
+TEST_F(Help, WithoutTheHelpFileNothingShows) {
+    for (const std::string& ask : kAskers) {
+        const Output output = Run("KORVEL\n" + ask + "dump\n");
+        const Dump dump = LastDump(output);
+        EXPECT_EQ(dump.Caption(), "Korvel - System Variables") << ask;
+        EXPECT_TRUE(output.beeps.empty()) << ask;
+    }
+}
+
+TEST_F(Help, WithoutHtmlHelpAMessageSaysSo) {
+    UseHelpFile();
+    MakeBinWithoutHtmlHelp();
+    for (const std::string& ask : kAskers) {
+        const Output output = RunFrom(bin.path(), "KORVEL\n" + ask + "dump\nkey Enter\ndump\n");
+        ASSERT_EQ(output.dumps.size(), 2u) << ask;
+        EXPECT_EQ(output.dumps[0].Caption(), "Tresko Tools Help") << ask;
+        EXPECT_EQ(output.dumps[0].Text(0xFFFF), "HTML Help not installed") << ask;
+        EXPECT_TRUE(output.dumps[0].Has(kOk)) << ask;
+        EXPECT_EQ(output.dumps[1].Caption(), "Korvel - System Variables") << ask;
+    }
+}
+
+TEST_F(Help, ShowsTheBrowsersTopic) {
+    if (!std::filesystem::exists(korvel::test::BinFolder() / "HHCtrl.so")) {
+        GTEST_SKIP() << "the HTML Help library is not built";
+    }
+    UseHelpFile();
+    for (const std::string& ask : kAskers) {
+        const Output output = Run("KORVEL\n" + ask + "dump\n");
+        const Dump dump = LastDump(output);
+        EXPECT_NE(dump.Caption(), "Korvel - System Variables") << ask;
+        EXPECT_NE(dump.Caption(), "Tresko Tools Help") << ask;
+    }
+}
+
+} // namespace
+} // namespace dialogtest
