@@ -69,6 +69,8 @@ const InputCase kMouse[] = {
     {"\x1b[<65;80;24M", {"WheelDown 79,23"}},
     {"\x1b[<4;2;2M", {"Shift+LeftDown 1,1"}},
     {"\x1b[<16;2;2M", {"Ctrl+LeftDown 1,1"}},
+    {"\x1b[<20;2;2M", {"Ctrl+Shift+LeftDown 1,1"}},
+    {"\x1b[<69;2;2M", {"Shift+WheelDown 1,1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Mouse, TerminalInput,

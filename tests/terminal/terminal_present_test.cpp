@@ -96,6 +96,22 @@ TEST_F(TerminalPresent, ColoursAndAttributesReachTheTerminal) {
     EXPECT_TRUE(HasRendition(written, "7")) << written;
 }
 
+TEST_F(TerminalPresent, TerminalWithoutColoursShowsTheAttributesOnly) {
+    Open(20, 5, "vt100");
+    CellBuffer buffer(20, 5);
+    Present(buffer);
+    Cell style;
+    style.fg = ui::Colour::Red;
+    style.bg = ui::Colour::Blue;
+    style.attrs = ui::kAttrReverse;
+    Write(buffer, 0, 0, U"r", style);
+    const std::string written = Present(buffer);
+    EXPECT_FALSE(HasRendition(written, "31")) << written;
+    EXPECT_FALSE(HasRendition(written, "44")) << written;
+    EXPECT_TRUE(HasRendition(written, "7")) << written;
+    EXPECT_NE(written.find('r'), std::string::npos) << written;
+}
+
 TEST_F(TerminalPresent, WideCharacterIsWrittenOnceAcrossTwoCells) {
     Open(20, 5);
     CellBuffer buffer(20, 5);
