@@ -38,10 +38,8 @@ int main(int argc, char** argv) {
     if (parsed.options->headless) {
         return zorn::app::RunHeadlessLoop(*parsed.options);
     }
-    if (!parsed.options->headless) {
-        if (const std::optional<int> status = zorn::app::RunTerminalLoop(*parsed.options)) {
-            return *status;
-        }
+    if (const std::optional<int> status = zorn::app::RunTerminalLoop(*parsed.options)) {
+        return *status;
     }
     std::wstring error;
     if (!zorn::app::StartHost(*parsed.options, error)) {
