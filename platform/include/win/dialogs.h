@@ -3,8 +3,9 @@
 //
 // A dialog template's sizes are dialog units: 4 horizontal units a column, 8 vertical units
 // a row. Controls are created in template order, which is also the Tab order among those
-// with WS_TABSTOP; each gets WS_EX_NOPARENTNOTIFY unless the template asks otherwise, as
-// the platform does. While a modal dialog runs:
+// with WS_TABSTOP; each gets WS_EX_NOPARENTNOTIFY, as the platform does (a dialog that
+// wants WM_PARENTNOTIFY from a control takes the style away). The first control to get the
+// focus has its text selected when it is an edit. While a modal dialog runs:
 // - Tab and Shift+Tab move the focus; Enter sends WM_COMMAND with the default button's id
 //   (IDOK without one) unless the focus is on a push button, which is then clicked;
 //   Escape and the close box send WM_COMMAND IDCANCEL (the close box through WM_CLOSE);
