@@ -37,8 +37,8 @@ std::wstring MessageText(HWND box) {
 
 } // namespace
 
-std::string Entry(const std::string& name, const std::string& type) {
-    return "*" + name + "|" + type + "|Drawing|\"0\"\n\n";
+std::string Entry(const std::string& name, const std::string& type, bool readOnly) {
+    return (readOnly ? "#" : "*") + name + "|" + type + "|Drawing|\"0\"\n\n";
 }
 
 CString Wide(const std::filesystem::path& path) {

@@ -18,9 +18,9 @@
 
 namespace varfilestest {
 
-// One catalogue entry: "*NAME|Type|Storage|\"0\"" and an empty description; a leading "*"
-// in `name` is left to the caller for read-only entries ("**NAME").
-std::string Entry(const std::string& name, const std::string& type);
+// One catalogue entry with an empty description: "*NAME|Type|Drawing|\"0\"", or "#NAME..."
+// for a read-only one.
+std::string Entry(const std::string& name, const std::string& type, bool readOnly = false);
 
 // A path as the module takes it.
 CString Wide(const std::filesystem::path& path);

@@ -116,7 +116,7 @@ TEST(FitsAnsi, TellsWhetherEveryCharacterReachesTheFile) {
         const wchar_t* text;
         bool fits;
     } cases[] = {
-        {L"", true},         {L"caf\u00e9", true},   {L"\u20ac", true},    {L"\u4e2d", false},
+        {L"", true},         {L"caf\u00e9", true},     {L"\u20ac", true},    {L"\u4e2d", false},
         {L"a\u0101", false}, {L"\xD83D\xDE00", false}, {L"a\\U+4E2D", true},
     };
     for (const auto& c : cases) {
