@@ -147,6 +147,18 @@ TEST_F(HeadlessEndToEnd, ResizeKeysMoveAndGrowControlsByTheirRules) {
     }
 }
 
+TEST_F(HeadlessEndToEnd, ADialogFollowsTheScreensSize) {
+    const ZornRun run = Run("UITEST\nresize 90 29\ndump\nresize 60 12\ndump\n");
+    const auto dumps = LinesWith(run, "\"window\"");
+    ASSERT_EQ(dumps.size(), 2u);
+    // 10 more columns and 4 more rows: the dialog grows by as much, and Cancel moves along.
+    EXPECT_NE(dumps[0].find("\"rect\":[13,6,77,23]}"), std::string::npos) << dumps[0];
+    EXPECT_EQ(RectOf(dumps[0], 2), "[61,19,73,20]");
+    // A screen lower than the dialog: it keeps its first size, moved as far into view as it
+    // fits (here, to the right edge and the top).
+    EXPECT_NE(dumps[1].find("\"rect\":[6,0,60,13]}"), std::string::npos) << dumps[1];
+}
+
 TEST_F(HeadlessEndToEnd, BadLinesGiveOneErrorEachAndChangeNothing) {
     const ZornRun run = Run("UITEST\nfrobnicate\nclick 9999\nclick\nselect 1001 0\nkey "
                             "Shift+Nothing\nselect 1002 99\nmenu 1\nselect 1002 x\n\ndump\n");

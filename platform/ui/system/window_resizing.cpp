@@ -10,22 +10,21 @@
 namespace platform::ui {
 namespace {
 
-SIZE screenSize{0, 0};
-
+// The size the windows were last laid out for: the screen as last composed.
 SIZE CurrentScreen() {
-    if (screenSize.cx == 0 && screenSize.cy == 0) {
-        screenSize = SIZE{CurrentDisplay().width(), CurrentDisplay().height()};
+    const CellBuffer& screen = Screen();
+    if (screen.width() > 0 && screen.height() > 0) {
+        return SIZE{screen.width(), screen.height()};
     }
-    return screenSize;
+    return SIZE{CurrentDisplay().width(), CurrentDisplay().height()};
 }
 
 // Gives the window the size asked for, within its bounds, moved as little as needed to
-// stay on the screen.
-void Resize(WindowObject& w, int width, int height) {
-    const SIZE screen = CurrentScreen();
-    width = std::max<int>(std::min<int>(width, screen.cx), std::min<int>(w.minSize.cx, screen.cx));
-    height =
-        std::max<int>(std::min<int>(height, screen.cy), std::min<int>(w.minSize.cy, screen.cy));
+// stay on the screen. Its first size wins over a screen smaller than that: the display
+// then says that the screen is too small.
+void Resize(WindowObject& w, const SIZE& screen, int width, int height) {
+    width = std::max<int>(std::min<int>(width, screen.cx), w.minSize.cx);
+    height = std::max<int>(std::min<int>(height, screen.cy), w.minSize.cy);
     int left = std::clamp<int>(w.rect.left, 0, std::max<int>(0, screen.cx - width));
     int top = std::clamp<int>(w.rect.top, 0, std::max<int>(0, screen.cy - height));
     PlaceWindow(w.handle, RECT{left, top, left + width, top + height});
@@ -61,17 +60,18 @@ bool ResizeByKey(HWND window, const InputEvent& event) {
     default:
         return false;
     }
-    Resize(*w, w->rect.right - w->rect.left + dx, w->rect.bottom - w->rect.top + dy);
+    Resize(*w, CurrentScreen(), w->rect.right - w->rect.left + dx,
+           w->rect.bottom - w->rect.top + dy);
     return true;
 }
 
 void ResizeScreen(int width, int height) {
     const SIZE before = CurrentScreen();
-    screenSize = SIZE{std::max(width, 1), std::max(height, 1)};
-    const int dx = screenSize.cx - before.cx;
-    const int dy = screenSize.cy - before.cy;
+    const SIZE after{std::max(width, 1), std::max(height, 1)};
+    const int dx = after.cx - before.cx;
+    const int dy = after.cy - before.cy;
     if (HWND host = HostWindow()) {
-        MoveWindow(host, 0, 0, screenSize.cx, screenSize.cy, TRUE);
+        MoveWindow(host, 0, 0, after.cx, after.cy, TRUE);
     }
     const std::vector<HWND> windows = WindowTable::Instance().TopLevel();
     for (HWND handle : windows) {
@@ -80,7 +80,7 @@ void ResizeScreen(int width, int height) {
             continue;
         }
         const int grow = Resizable(*w) ? 1 : 0;
-        Resize(*w, w->rect.right - w->rect.left + grow * dx,
+        Resize(*w, after, w->rect.right - w->rect.left + grow * dx,
                w->rect.bottom - w->rect.top + grow * dy);
     }
 }

@@ -1,6 +1,7 @@
 // Resizing top-level windows: by the keys (Alt+arrows on a WS_THICKFRAME window) and when
 // the screen itself changes size. A window never becomes smaller than it was made, nor
-// larger than the screen, and stays in view.
+// (unless that is smaller than the screen) larger than the screen, and stays in view as
+// far as it fits.
 #pragma once
 
 #include "win/display.h"
