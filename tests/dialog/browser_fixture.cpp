@@ -8,7 +8,10 @@
 namespace dialogtest {
 namespace {
 
+// Every run must end normally and quietly: a sanitizer's report would land on stderr.
 Output Sort(const korvel::test::ProcessResult& result) {
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
     Output output;
     output.exitCode = result.exitCode;
     output.err = result.err;
