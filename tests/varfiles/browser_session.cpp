@@ -96,6 +96,7 @@ void BrowserSession::WithBrowser(const std::string& catalogue,
     CKorvel dialog;
     dialog.cataloguePath = Wide(path);
     display.Add(std::function<void()>([&] {
+        browserWindow = dialog.GetSafeHwnd();
         for (auto& answer : pendingAnswers) {
             display.Add(answer);
         }
@@ -113,9 +114,10 @@ void BrowserSession::WithShippedCatalogue(const std::function<void(CKorvel&)>& d
 }
 
 void BrowserSession::AnswerMessageBox(std::wstring& text) {
-    pendingAnswers.push_back(std::function<void()>([&text] {
+    pendingAnswers.push_back(std::function<void()>([this, &text] {
         HWND box = platform::ui::TopmostWindow();
-        text = box != nullptr ? WindowText(box) + L": " + MessageText(box) : L"(no message box)";
+        text = box != nullptr && box != browserWindow ? WindowText(box) + L": " + MessageText(box)
+                                                      : L"(no message box)";
     }));
     pendingAnswers.push_back(uitest::KeyEvent(platform::ui::Key::Enter));
 }

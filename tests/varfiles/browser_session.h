@@ -42,7 +42,8 @@ protected:
     // during the call are answered by the steps of AnswerMessageBox.
     void WithBrowser(const std::string& catalogue, const std::function<void(CKorvel&)>& during);
     void WithShippedCatalogue(const std::function<void(CKorvel&)>& during);
-    // The next message box that comes up is read into `text` and closed with Enter (OK).
+    // The next message box that comes up is read into `text` as "caption: text" and closed
+    // with Enter (OK); "(no message box)" when the browser is still the topmost window.
     void AnswerMessageBox(std::wstring& text);
 
     // Selects exactly these items of the list (none: deselects all).
@@ -61,6 +62,7 @@ protected:
 
 private:
     std::filesystem::path previousFolder;
+    HWND browserWindow = nullptr;
     std::vector<uitest::Step> pendingAnswers;
 };
 
