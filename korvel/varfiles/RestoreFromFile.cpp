@@ -22,6 +22,13 @@ bool RestoreValue(CKorvel& dialog, SaveLine& line, int typeIndex) {
     if (typeIndex == vtString) {
         TakeOffSaveQuotes(value);
     }
+    // The browser leaves these alone when the value typed is empty; a file that holds an
+    // empty one means it, and the host clears them with a full stop.
+    if (value.IsEmpty() && (typeIndex == vtChar || typeIndex == vtString) &&
+        (line.name.CompareNoCase(L"PROJECTNAME") == 0 || line.name.CompareNoCase(L"UCSBASE") == 0 ||
+         line.name.CompareNoCase(L"PUCSBASE") == 0)) {
+        value = L".";
+    }
     return dialog.ApplyValue(value, typeIndex, line.name, FALSE) == IX_RTNORM;
 }
 

@@ -110,6 +110,7 @@ void BrowserSession::WithShippedCatalogue(const std::function<void(CKorvel&)>& d
     std::ifstream in(korvel::test::SupportFolder() / "korvel.dat", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
+    ASSERT_FALSE(text.str().empty()) << "no shipped catalogue in " << korvel::test::SupportFolder();
     WithBrowser(text.str(), during);
 }
 

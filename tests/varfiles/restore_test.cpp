@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{
             "QuotesOfTheValueItself", "_USERS1 \"\"q\"\"\n", {{L"USERS1", L"\"\\\"q\\\"\""}}, ""},
         RestoreCase{"AnEmptyValueAfterTheBlank", "_USERS1 \n", {{L"USERS1", L"\"\""}}, ""},
+        RestoreCase{"AnEmptyProjectName",
+                    "_PROJECTNAME x\n_PROJECTNAME \n",
+                    {{L"PROJECTNAME", L"\"\""}},
+                    ""},
         RestoreCase{"NoValueWithoutTheLowLine", "USERS1 \n", {}, ""},
         RestoreCase{"NoBlankAfterTheName", "_USERS1\n", {}, ""},
         RestoreCase{"ATabIsNoSeparator", "_LUNITS\t3\n", {}, ""},
