@@ -38,8 +38,11 @@ void CheckPage(const RenderedPage& page, int links) {
     for (const LinkSpan& span : page.spans) {
         Check(span.line >= 0 && span.line < lines);
         Check(span.begin >= 0 && span.begin < span.end);
-        Check(span.end <=
-              static_cast<int>(page.lines[static_cast<std::size_t>(span.line)].text.size()));
+        int columns = 0;
+        for (const char32_t c : page.lines[static_cast<std::size_t>(span.line)].text) {
+            columns += platform::ui::CharWidth(c);
+        }
+        Check(span.end <= columns);
         Check(span.occurrence >= 0 && span.occurrence < page.occurrences);
         Check(span.link >= 0 && span.link < links);
     }

@@ -51,6 +51,7 @@ Glyph Separator(const Glyph& before, const Glyph& after) {
     if (before.occurrence >= 0 && before.occurrence == after.occurrence) {
         space = before;
         space.ch = ' ';
+        space.width = 1;
     }
     return space;
 }

@@ -103,10 +103,10 @@ TEST(HelpRenderLinks, SpansCoverTheLinkTextOnEveryLineItTakes) {
 }
 
 TEST(HelpRenderLinks, SpansAreInScreenColumns) {
-    const auto page = Render("<p>日本 <a href=x>語y</a></p>", 40);
+    const auto page = Render("<p>日本 <a href=x>語 語</a> z</p>", 40);
     ASSERT_EQ(page.spans.size(), 1u);
     EXPECT_EQ(page.spans[0].begin, 5);
-    EXPECT_EQ(page.spans[0].end, 8);
+    EXPECT_EQ(page.spans[0].end, 10); // the blank between the wide characters takes one
 }
 
 TEST(HelpRenderLinks, EachPlaceOfALinkIsAnOccurrenceInTextOrder) {
