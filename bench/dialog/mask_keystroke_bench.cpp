@@ -1,0 +1,180 @@
+// One keystroke in the browser's mask edit with a catalogue of 100 000 variables: the list
+// rebuilt from every record and the first item shown. Beside it, in the same iteration, the
+// bare loops that match the same names against the same mask with the same matcher: over the
+// dialog's own records (the same strings in memory), and over a vector of copies of the
+// names (contiguous, so it also shows what the records' layout in memory costs).
+// Counters: milliseconds per keystroke and per loop, and the keystroke's time over each
+// loop's ("vs_loop", "vs_vector").
+#include "variable_names.h"
+
+#include "catalogue/SysRcd.h"
+#include "dialog/Korvel.h"
+#include "module/ModuleState.h"
+#include "module/ResourceScope.h"
+
+#include "win/window_system.h"
+#include "zorn/profile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using platform::ui::InputEvent;
+using platform::ui::Key;
+
+constexpr std::size_t kRecords = 100000;
+
+double Seconds(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+const VariableNames& Names() {
+    static const VariableNames names = GenerateVariableNames(kRecords);
+    return names;
+}
+
+// The catalogue of the generated names, written once.
+const std::string& CataloguePath() {
+    static const std::string path = [] {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                           ("mask-bench-" + std::to_string(getpid()) + ".dat");
+        std::ofstream out(file, std::ios::binary);
+        for (const std::string& name : Names().narrow) {
+            out << "*" << name << "|Integer|Drawing|\"0\"\r\nA generated variable.\r\n";
+        }
+        return file.string();
+    }();
+    return path;
+}
+
+// A display that runs the timed work once the browser waits for its first input, and then
+// ends the input, which closes the browser.
+class BenchDisplay : public platform::ui::Display {
+public:
+    explicit BenchDisplay(std::function<void()> work) : work_(std::move(work)) {
+        platform::ui::SetDisplay(this);
+    }
+    ~BenchDisplay() override { platform::ui::SetDisplay(nullptr); }
+    int width() const override { return 80; }
+    int height() const override { return 25; }
+    void Present(platform::ui::CellBuffer& buffer) override { buffer.MarkPresented(); }
+    InputEvent WaitEvent() override {
+        if (work_) {
+            std::function<void()> work = std::move(work_);
+            work_ = nullptr;
+            work();
+        }
+        InputEvent end;
+        end.kind = InputEvent::Kind::EndOfInput;
+        return end;
+    }
+    void Beep(UINT) override {}
+
+private:
+    std::function<void()> work_;
+};
+
+InputEvent KeyOf(Key key, char32_t ch = 0) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Key;
+    event.key = key;
+    event.ch = ch;
+    return event;
+}
+
+std::size_t RecordsLoop(const CObList& records, const std::wstring& mask) {
+    std::size_t matches = 0;
+    POSITION position = records.GetHeadPosition();
+    while (position != nullptr) {
+        const auto* record = static_cast<const CSysRcd*>(records.GetNext(position));
+        matches += ixutWcMatchEx(record->name, mask.c_str(), true) ? 1 : 0;
+    }
+    return matches;
+}
+
+std::size_t VectorLoop(const std::wstring& mask) {
+    std::size_t matches = 0;
+    for (const std::wstring& name : Names().wide) {
+        matches += ixutWcMatchEx(name.c_str(), mask.c_str(), true) ? 1 : 0;
+    }
+    return matches;
+}
+
+// The mask is typed up to its last character; then each iteration types that character or
+// takes it back with Backspace, each a keystroke that rebuilds the list.
+void MaskKeystroke(benchmark::State& state, const std::wstring& mask, bool redraw) {
+    const std::wstring shorter = mask.substr(0, mask.size() - 1);
+    double keystrokes = 0.0;
+    double loops = 0.0;
+    double vectorLoops = 0.0;
+    CKorvel dialog;
+    const auto work = [&] {
+        for (const wchar_t c : shorter) {
+            platform::ui::DispatchInput(KeyOf(Key::Character, c));
+        }
+        bool longer = true;
+        for (auto _ : state) {
+            Clock::time_point start = Clock::now();
+            platform::ui::DispatchInput(longer ? KeyOf(Key::Character, mask.back())
+                                               : KeyOf(Key::Backspace));
+            platform::ui::ProcessPostedMessages();
+            if (redraw) {
+                platform::ui::RefreshScreen();
+            }
+            keystrokes += Seconds(start);
+
+            const std::wstring& typed = longer ? mask : shorter;
+            start = Clock::now();
+            benchmark::DoNotOptimize(RecordsLoop(dialog.records, typed));
+            loops += Seconds(start);
+            start = Clock::now();
+            benchmark::DoNotOptimize(VectorLoop(typed));
+            vectorLoops += Seconds(start);
+            longer = !longer;
+        }
+    };
+    BenchDisplay display(work);
+    ResourceScope scope;
+    dialog.cataloguePath = CString(std::wstring(CataloguePath().begin(), CataloguePath().end()));
+    dialog.DoModal();
+
+    const double n = static_cast<double>(state.iterations());
+    state.counters["keystroke_ms"] = keystrokes / n * 1e3;
+    state.counters["loop_ms"] = loops / n * 1e3;
+    state.counters["vector_loop_ms"] = vectorLoops / n * 1e3;
+    state.counters["vs_loop"] = loops > 0.0 ? keystrokes / loops : 0.0;
+    state.counters["vs_vector"] = vectorLoops > 0.0 ? keystrokes / vectorLoops : 0.0;
+}
+
+// About one name in twenty matches, or every name.
+BENCHMARK_CAPTURE(MaskKeystroke, some, std::wstring(L"SNAP*MODE*"), false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MaskKeystroke, every, std::wstring(L"**"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MaskKeystroke, some_redrawn, std::wstring(L"SNAP*MODE*"), true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MaskKeystroke, every_redrawn, std::wstring(L"**"), true)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::SetHostModuleFolder(KORVEL_BIN_DIR);
+    resourceLibrary = LoadLibraryW(L"IxTreskoRes.dll");
+    if (resourceLibrary == nullptr) {
+        return 1;
+    }
+    zorn::UseProfile({});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove(CataloguePath());
+    FreeLibrary(resourceLibrary);
+    return 0;
+}
