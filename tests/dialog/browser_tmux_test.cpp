@@ -1,0 +1,78 @@
+// The browser as a new user meets it: zorn started in a real terminal (tmux) on the shipped
+// support folder, KORVEL typed at the prompt, a variable found by its mask, a new value typed
+// and confirmed, and the value read back on the command line.
+#include "tmux_session.h"
+
+#include "korvel_test/run_zorn.h"
+#include "korvel_test/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::terminal::TmuxSession;
+
+const std::string kCaption = "Korvel - System Variables";
+
+class BrowserInTmux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TmuxSession::Available()) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
+        tmux = std::make_unique<TmuxSession>(
+            100, 30,
+            std::vector<std::string>{korvel::test::ZornProgram().string(), "--profile",
+                                     (folder / "profile").string()},
+            folder.path().string());
+        ASSERT_TRUE(tmux->WaitFor("Command:")) << tmux->Capture();
+    }
+
+    // Types a command line and presses Enter once it shows at the prompt.
+    void Run(const std::string& line) {
+        tmux->SendText(line);
+        ASSERT_TRUE(tmux->WaitForLine(-1, "Command: " + line)) << tmux->Capture();
+        tmux->SendKeys({"Enter"});
+    }
+
+    // Opens the browser and goes to the new value of the second variable whose name ends
+    // in SIZE: the mask, then Tab to the list, Down, and Tab to the new value.
+    void OpenAtGripSize() {
+        Run("KORVEL");
+        ASSERT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+        tmux->SendText("*SIZE");
+        ASSERT_TRUE(tmux->WaitFor("Mask: *SIZE")) << tmux->Capture();
+        ASSERT_TRUE(tmux->WaitFor("TEXTSIZE")) << tmux->Capture();
+        tmux->SendKeys({"Tab", "Down"});
+        ASSERT_TRUE(tmux->WaitFor("Size of a grip box")) << tmux->Capture();
+        tmux->SendKeys({"Tab"});
+    }
+
+    korvel::test::TempFolder folder;
+    std::unique_ptr<TmuxSession> tmux;
+};
+
+TEST_F(BrowserInTmux, ANewValueTypedAndConfirmedIsSet) {
+    OpenAtGripSize();
+    EXPECT_TRUE(tmux->WaitFor("Current:    5")) << tmux->Capture();
+    tmux->SendText("7");
+    ASSERT_TRUE(tmux->WaitFor("New value:  7 ")) << tmux->Capture();
+    tmux->SendKeys({"Enter"});
+    ASSERT_TRUE(tmux->WaitUntilGone(kCaption)) << tmux->Capture();
+    Run("SETVAR GRIPSIZE");
+    EXPECT_TRUE(tmux->WaitFor("GRIPSIZE = 7")) << tmux->Capture();
+}
+
+TEST_F(BrowserInTmux, ARefusedValueSaysWhyAndCancelKeepsTheOldOne) {
+    OpenAtGripSize();
+    tmux->SendText("0");
+    tmux->SendKeys({"Enter"});
+    ASSERT_TRUE(tmux->WaitFor("The value is out of range.")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+    tmux->SendKeys({"Escape"});
+    ASSERT_TRUE(tmux->WaitUntilGone(kCaption)) << tmux->Capture();
+    Run("SETVAR GRIPSIZE");
+    EXPECT_TRUE(tmux->WaitFor("GRIPSIZE = 5")) << tmux->Capture();
+}
+
+} // namespace
