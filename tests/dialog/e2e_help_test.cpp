@@ -58,10 +58,13 @@ TEST_F(Help, ShowsTheBrowsersTopic) {
     }
     UseHelpFile();
     for (const std::string& ask : kAskers) {
-        const Output output = Run("KORVEL\n" + ask + "dump\n");
-        const Dump dump = LastDump(output);
-        EXPECT_NE(dump.Caption(), "Korvel - System Variables") << ask;
-        EXPECT_NE(dump.Caption(), "Tresko Tools Help") << ask;
+        const Output output = Run("KORVEL\n" + ask + "dump\nkey Escape\ndump\n");
+        ASSERT_EQ(output.dumps.size(), 2u) << ask;
+        EXPECT_EQ(output.dumps[0].Class(), "HH Parent") << ask;
+        EXPECT_EQ(output.dumps[0].Caption(), "System Variable Browser") << ask;
+        EXPECT_NE(output.dumps[0].Text(1).find("The KORVEL command opens"), std::string::npos)
+            << ask;
+        EXPECT_EQ(output.dumps[1].Caption(), "Korvel - System Variables") << ask;
     }
 }
 
