@@ -1,0 +1,143 @@
+// The Load and Save buttons as a user presses them, through the host's automation protocol:
+// the file dialogs, the choice of writer by the name's ending, restore's summary.
+#include "browser_fixture.h"
+
+#include <filesystem>
+
+namespace dialogtest {
+namespace {
+
+// The file name typed over the dialog's initial "*.svf", and OK.
+std::string Choose(const std::string& name) {
+    return "key End\n" + std::string("key Backspace\nkey Backspace\nkey Backspace\n") +
+           "key Backspace\nkey Backspace\ntype " + name + "\nclick 1\n";
+}
+
+const int kYes = 6;
+
+class Buttons : public BrowserTest {
+protected:
+    void SetUp() override {
+        BrowserTest::SetUp();
+        UseCatalogue(Entry("LUNITS", "Integer") + Entry("PROJECTNAME", "String"));
+    }
+    std::string Read(const std::string& name) const { return work.Read(name); }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(work / name); }
+};
+
+struct SaveCase {
+    const char* what;
+    const char* typed;
+    const char* file; // null: no file written
+    const char* content;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class EachSaveName : public Buttons, public ::testing::WithParamInterface<SaveCase> {};
+
+const char* const kSaveFile = "_LUNITS 2\r\n_PROJECTNAME \r\n";
+const char* const kScript = "(setvar \"LUNITS\" 2)\r\n(setvar \"PROJECTNAME\" \".\")\r\n";
+
+TEST_P(EachSaveName, PicksTheWriterByTheLastThreeCharacters) {
+    const SaveCase& c = GetParam();
+    const Output output = Run("KORVEL\nclick 1196\n" + Choose(c.typed) + "dump\n");
+    EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
+    EXPECT_EQ(output.plain, std::vector<std::string>{});
+    if (c.file != nullptr) {
+        EXPECT_EQ(Read(c.file), c.content);
+    }
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
+        files += entry.path().filename() == "profile" ? 0 : 1;
+    }
+    EXPECT_EQ(files, c.file != nullptr ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EachSaveName,
+    ::testing::Values(SaveCase{"WithoutEndingGetsTheDefault", "plan", "plan.svf", kSaveFile},
+                      SaveCase{"SaveFile", "plan.svf", "plan.svf", kSaveFile},
+                      SaveCase{"Script", "plan.scr", "plan.scr", kScript},
+                      SaveCase{"ScriptInCapitals", "PLAN.SCR", "PLAN.SCR", kScript},
+                      SaveCase{"SvfWithoutAFullStop", "plan.xsvf", "plan.xsvf", kSaveFile},
+                      SaveCase{"AnyOtherEnding", "plan.txt", nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Buttons, CancelChangesNothing) {
+    work.Write("in.svf", "_LUNITS 4\r\n");
+    const Output output =
+        Run("KORVEL\nclick 1196\nclick 2\nclick 1195\nclick 2\ndump\nkey Escape\nLUNITS\n");
+    EXPECT_EQ(output.dumps.size(), 1u);
+    EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
+    EXPECT_EQ(output.plain, std::vector<std::string>{"LUNITS = 2"});
+    EXPECT_EQ(Read("in.svf"), "_LUNITS 4\r\n");
+}
+
+TEST_F(Buttons, TheFileDialogsHaveTheirSettings) {
+    const Output output = Run("KORVEL\nclick 1196\ndump\nclick 2\nclick 1195\ndump\n");
+    ASSERT_EQ(output.dumps.size(), 2u);
+    const Dump& save = output.dumps[0];
+    const Dump& load = output.dumps[1];
+    EXPECT_EQ(save.Caption(), "Save As");
+    EXPECT_EQ(load.Caption(), "Open");
+    for (const Dump* dump : {&save, &load}) {
+        EXPECT_EQ(dump->Text(1152), "*.svf");
+        EXPECT_EQ(dump->Text(1088), work.path().string() + "/");
+        EXPECT_FALSE(dump->Has(1040)); // no read-only check box
+    }
+    EXPECT_EQ(save.Items(1136), (std::vector<std::string>{"Save files (*.svf)", "Scripts (*.scr)",
+                                                          "All files (*.*)"}));
+    EXPECT_EQ(load.Items(1136),
+              (std::vector<std::string>{"Save files (*.svf)", "All files (*.*)"}));
+}
+
+TEST_F(Buttons, LoadRestoresTheFileAndSumsUp) {
+    work.Write("in.svf", "_LUNITS 4\r\n_PROJECTNAME \"my plan\"\r\n_LUNITS 0\r\n");
+    const Output output = Run("KORVEL\nclick 1195\n" + Choose("in.svf") +
+                              "dump\nclick 1\ndump\nkey Escape\nLUNITS\nPROJECTNAME\n");
+    ASSERT_EQ(output.dumps.size(), 2u);
+    EXPECT_EQ(output.dumps[0].Caption(), "Restore System Variables");
+    EXPECT_EQ(output.dumps[0].Text(0xFFFF),
+              "1 variables could not be restored; they are listed in the restore log of "
+              "Drawing1.");
+    EXPECT_EQ(output.dumps[1].Caption(), "Korvel - System Variables");
+    // Restored values stay set however the browser ends.
+    EXPECT_EQ(output.plain, (std::vector<std::string>{"LUNITS = 4", "PROJECTNAME = \"my plan\"",
+                                                      "Changes to Drawing1.dwg were not saved."}));
+    EXPECT_EQ(Read("Drawing1_korvel.log"), "LUNITS: the value was refused.\r\n");
+}
+
+TEST_F(Buttons, LoadTakesOnlyASaveFile) {
+    work.Write("in.txt", "_LUNITS 4\r\n");
+    const Output output =
+        Run("KORVEL\nclick 1195\n" + Choose("in.txt") + "dump\nkey Escape\nLUNITS\n");
+    EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
+    EXPECT_EQ(output.plain, std::vector<std::string>{"LUNITS = 2"});
+}
+
+TEST_F(Buttons, ADiskThatIsFullIsReported) {
+    std::filesystem::create_symlink("/dev/full", work / "full.svf");
+    std::filesystem::create_symlink("/dev/full", work / "full.scr");
+    const Output output =
+        Run("KORVEL\nclick 1196\n" + Choose("full.svf") + "click " + std::to_string(kYes) +
+            "\nclick 1196\n" + Choose("full.scr") + "click " + std::to_string(kYes) + "\n");
+    EXPECT_EQ(output.plain, (std::vector<std::string>{
+                                (work / "full.svf").string() + " could not be written completely.",
+                                (work / "full.scr").string() + " could not be written completely.",
+                            }));
+}
+
+TEST_F(Buttons, TheDialogsStartInTheDrawingsFolder) {
+    std::filesystem::create_directory(work / "plans");
+    Run("SAVE plans/site.dwg\n");
+    const Output output =
+        Run("OPEN plans/site.dwg\nKORVEL\nclick 1196\ndump\n" + Choose("mine") + "key Escape\n");
+    EXPECT_EQ(LastDump(output).Text(1088), (work / "plans").string() + "/");
+    EXPECT_EQ(Read("plans/mine.svf"), kSaveFile);
+}
+
+} // namespace
+} // namespace dialogtest
