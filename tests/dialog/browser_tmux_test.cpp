@@ -1,7 +1,7 @@
 // The browser as a new user meets it: zorn started in a real terminal (tmux) on the shipped
 // support folder, KORVEL typed at the prompt, a variable found by its mask, a new value typed
 // and confirmed, and the value read back on the command line.
-#include "tmux_session.h"
+#include "korvel_test/tmux_session.h"
 
 #include "korvel_test/run_zorn.h"
 #include "korvel_test/temp_folder.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::terminal::TmuxSession;
+using korvel::test::TmuxSession;
 
 const std::string kCaption = "Korvel - System Variables";
 

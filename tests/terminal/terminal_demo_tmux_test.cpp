@@ -1,11 +1,13 @@
 // The terminal display in a real terminal: the demo program run in tmux, keys sent as a
 // user types them, the pane read back.
-#include "tmux_session.h"
+#include "korvel_test/tmux_session.h"
 
 #include <gtest/gtest.h>
 
 namespace platform::terminal {
 namespace {
+
+using korvel::test::TmuxSession;
 
 class DemoInTmux : public ::testing::Test {
 protected:

@@ -1,10 +1,12 @@
 // A dialog over the host's window in a real terminal: the dialog demo run in tmux.
-#include "tmux_session.h"
+#include "korvel_test/tmux_session.h"
 
 #include <gtest/gtest.h>
 
 namespace platform::terminal {
 namespace {
+
+using korvel::test::TmuxSession;
 
 const char* const kCaption = "Terminal test dialog";
 

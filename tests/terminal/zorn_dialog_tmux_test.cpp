@@ -1,6 +1,6 @@
 // A module's dialog in zorn in a real terminal: the window system's test module, its dialog,
 // a message box and a pop-up menu over the host's window, driven by keys.
-#include "tmux_session.h"
+#include "korvel_test/tmux_session.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 
 namespace platform::terminal {
 namespace {
+
+using korvel::test::TmuxSession;
 
 const char* const kCaption = "UI Test";
 

@@ -1,6 +1,6 @@
 // The host as a user runs it: zorn in a real terminal (tmux), keys typed at its prompt and the
 // pane read back.
-#include "tmux_session.h"
+#include "korvel_test/tmux_session.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 
 namespace platform::terminal {
 namespace {
+
+using korvel::test::TmuxSession;
 
 class ZornInTmux : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "tmux_session.h"
+#include "korvel_test/tmux_session.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace platform::terminal {
+namespace korvel::test {
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
@@ -213,4 +213,4 @@ bool TmuxSession::WaitUntilEnded(std::chrono::milliseconds deadline) {
     return PollUntil([&] { return !Running(); }, deadline);
 }
 
-} // namespace platform::terminal
+} // namespace korvel::test

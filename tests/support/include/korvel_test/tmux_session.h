@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform::terminal {
+namespace korvel::test {
 
 class TmuxSession {
 public:
@@ -58,4 +58,4 @@ private:
     std::string socket_;
 };
 
-} // namespace platform::terminal
+} // namespace korvel::test
