@@ -53,6 +53,11 @@ bool CKorvel::CheckValue() {
     if (variableList.SendMessage(LB_GETSELCOUNT) != 1) {
         return true;
     }
+    // Text that the user has not changed since the panel put it there holds nothing new:
+    // taking it would write back the panel's rounded form of the current value.
+    if (!valueEdit.GetModify()) {
+        return true;
+    }
     SetDlgItemText(IDC_MESSAGE, L"");
     const LRESULT data = variableList.SendMessage(LB_GETITEMDATA, shownIndex);
     if (data == LB_ERR || data == 0) {

@@ -203,6 +203,23 @@ TEST_F(Editing, APendingValueShowsWhenTheVariableIsShownAgain) {
     EXPECT_EQ(output.dumps[1].Text(kCurrentValue), "0");
 }
 
+TEST_F(Editing, LeavingTheValueUnchangedSetsNothing) {
+    // The panel shows 2.3; taking that text would change the value.
+    const std::string settings = "(setvar \"LUPREC\" 1)\n(setvar \"USERR1\" 2.345)\n";
+    EXPECT_EQ(ValuesAfter(settings + "KORVEL\n" + Show("USERR1") + "click 1206\nkey Tab\nclick 1\n",
+                          {"USERR1"}),
+              std::vector<std::string>{"2.345"});
+}
+
+TEST_F(Editing, ChoosingAnotherVariableDoesNotTakeItsShownValue) {
+    const std::string settings = "(setvar \"LUPREC\" 1)\n(setvar \"USERR1\" 2.345)\n";
+    const Output output = Run(settings + "KORVEL\n" + Show("USER*") + "select 1204 0\n" +
+                              "click 1206\ntype 5\nselect 1204 1\ndump\nclick 1\n" +
+                              ShowValues({"USERI1", "USERR1"}));
+    EXPECT_EQ(LastDump(output).Text(kNewValue), "2.3");
+    EXPECT_EQ(ShownValues(output, {"USERI1", "USERR1"}), (std::vector<std::string>{"0", "2.345"}));
+}
+
 TEST_F(Editing, PressingTheMouseOnCancelSkipsTheCheck) {
     const Output output =
         Run("KORVEL\n" + Edit("DRAGMODE", "9", "") + "click 2\n" + ShowValues({"DRAGMODE"}));
