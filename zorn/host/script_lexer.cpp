@@ -1,6 +1,7 @@
 #include "script_lexer.h"
 
 #include "command_words.h"
+#include "zorn/escape_sequences.h"
 #include "zorn/host_text_ids.h"
 
 #include <charconv>
@@ -11,23 +12,6 @@ namespace {
 
 bool IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
-}
-
-std::optional<wchar_t> Unescape(wchar_t c) {
-    switch (c) {
-    case L'"':
-        return L'"';
-    case L'\\':
-        return L'\\';
-    case L'n':
-        return L'\n';
-    case L'r':
-        return L'\r';
-    case L't':
-        return L'\t';
-    default:
-        return std::nullopt;
-    }
 }
 
 // The extent of a number's text: sign, digits, one point, an exponent. Gives false when the
@@ -88,7 +72,7 @@ ScriptString ReadScriptString(std::wstring_view text, std::size_t& pos) {
             return value;
         }
         if (c == L'\\') {
-            const auto escaped = i + 1 < text.size() ? Unescape(text[i + 1]) : std::nullopt;
+            const auto escaped = i + 1 < text.size() ? NamedEscape(text[i + 1]) : std::nullopt;
             if (!escaped) {
                 pos = i;
                 return text::kExprBadEscape;

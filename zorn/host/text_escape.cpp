@@ -1,5 +1,7 @@
 #include "text_escape.h"
 
+#include "zorn/escape_sequences.h"
+
 namespace zorn {
 namespace {
 
@@ -9,14 +11,6 @@ bool IsPrintableAscii(char32_t c) {
 
 bool IsStructural(char32_t c) {
     return c == U'=' || c == U'[' || c == U']' || c == U'#';
-}
-
-void AppendUnitEscape(std::string& out, char32_t unit) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        out += kHex[(unit >> shift) & 0xF];
-    }
 }
 
 // An element beyond 16 bits breaks the code-unit rule; it is written as the pair it stands
@@ -30,34 +24,6 @@ void AppendCharacterEscape(std::string& out, char32_t c) {
     } else {
         AppendUnitEscape(out, 0xFFFD);
     }
-}
-
-std::optional<char32_t> HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<char32_t>(c - '0');
-    }
-    if (c >= 'a' && c <= 'f') {
-        return static_cast<char32_t>(c - 'a' + 10);
-    }
-    if (c >= 'A' && c <= 'F') {
-        return static_cast<char32_t>(c - 'A' + 10);
-    }
-    return std::nullopt;
-}
-
-std::optional<wchar_t> ReadUnit(std::string_view digits) {
-    if (digits.size() < 4) {
-        return std::nullopt;
-    }
-    char32_t unit = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const auto value = HexValue(digits[i]);
-        if (!value) {
-            return std::nullopt;
-        }
-        unit = unit << 4 | *value;
-    }
-    return static_cast<wchar_t>(unit);
 }
 
 } // namespace
@@ -113,7 +79,7 @@ std::optional<std::wstring> UnescapeText(std::string_view text) {
             out += L'\t';
             break;
         case 'u': {
-            const auto unit = ReadUnit(text.substr(i + 1));
+            const auto unit = ReadUnitEscape(text.substr(i + 1));
             if (!unit) {
                 return std::nullopt;
             }
