@@ -3,29 +3,13 @@
 #include "descriptor_io.h"
 #include "file_open.h"
 #include "os_error.h"
+#include "seek_origin.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 const CRuntimeClass CFile::classCFile = {"CFile", &CObject::classCObject};
-
-namespace {
-
-int Whence(UINT from) {
-    switch (from) {
-    case CFile::begin:
-        return SEEK_SET;
-    case CFile::current:
-        return SEEK_CUR;
-    case CFile::end:
-        return SEEK_END;
-    default:
-        return -1;
-    }
-}
-
-} // namespace
 
 CFile::CFile() = default;
 
@@ -39,18 +23,12 @@ const CRuntimeClass* CFile::GetRuntimeClass() const {
 
 BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     Abort();
-    std::optional<platform::OpenRequest> request = platform::RequestFromFlags(openFlags);
-    if (!request) {
-        platform::ReportOpenFailure(EINVAL, nullptr, fileName, error);
+    const std::optional<platform::FlagsOpened> opened =
+        platform::OpenWithFlags(fileName, openFlags, error);
+    if (!opened) {
         return FALSE;
     }
-    request->text = false;
-    const platform::OpenedFile opened = platform::OpenFile(fileName, *request);
-    if (opened.descriptor < 0) {
-        platform::ReportOpenFailure(opened.error, opened.path.c_str(), fileName, error);
-        return FALSE;
-    }
-    descriptor_ = opened.descriptor;
+    descriptor_ = opened->descriptor;
     m_strFileName = fileName;
     return TRUE;
 }
@@ -79,10 +57,9 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
     if (descriptor_ < 0) {
         platform::ThrowFileError(EBADF, m_strFileName);
     }
-    const int whence = Whence(from);
-    const off_t position = whence < 0 ? -1 : lseek(descriptor_, offset, whence);
+    const off_t position = lseek(descriptor_, offset, platform::SeekOrigin(from, m_strFileName));
     if (position < 0) {
-        platform::ThrowSeekError(whence < 0 ? EINVAL : errno, m_strFileName);
+        platform::ThrowSeekError(errno, m_strFileName);
     }
     return static_cast<ULONGLONG>(position);
 }

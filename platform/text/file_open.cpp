@@ -1,6 +1,7 @@
 #include "file_open.h"
 
 #include "afx/file.h"
+#include "os_error.h"
 #include "win/runtime_file.h"
 #include "win/utf8.h"
 
@@ -155,6 +156,21 @@ OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request) {
     }
     opened.descriptor = descriptor;
     return opened;
+}
+
+std::optional<FlagsOpened> OpenWithFlags(const wchar_t* fileName, UINT flags,
+                                         CFileException* error) {
+    const std::optional<OpenRequest> request = RequestFromFlags(flags);
+    if (!request) {
+        ReportOpenFailure(EINVAL, nullptr, fileName, error);
+        return std::nullopt;
+    }
+    const OpenedFile opened = OpenFile(fileName, *request);
+    if (opened.descriptor < 0) {
+        ReportOpenFailure(opened.error, opened.path.c_str(), fileName, error);
+        return std::nullopt;
+    }
+    return FlagsOpened{opened.descriptor, *request};
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 
 #include "win/types.h"
 
+class CFileException;
+
 #include <ios>
 #include <optional>
 #include <string>
@@ -33,5 +35,14 @@ struct OpenedFile {
 };
 
 OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request);
+
+// The class library's open: the file opened for the request that CFile's `flags` make. On
+// failure nothing, and the cause in `error` (when given) and in the thread's last error.
+struct FlagsOpened {
+    int descriptor = -1;
+    OpenRequest request;
+};
+std::optional<FlagsOpened> OpenWithFlags(const wchar_t* fileName, UINT flags,
+                                         CFileException* error);
 
 } // namespace platform

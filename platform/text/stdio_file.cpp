@@ -1,7 +1,9 @@
 #include "afx/stdio_file.h"
 
 #include "buffered_file.h"
+#include "file_open.h"
 #include "os_error.h"
+#include "seek_origin.h"
 
 #include "win/codepage.h"
 
@@ -11,19 +13,6 @@
 const CRuntimeClass CStdioFile::classCStdioFile = {"CStdioFile", &CFile::classCFile};
 
 namespace {
-
-int Whence(UINT from) {
-    switch (from) {
-    case CFile::begin:
-        return SEEK_SET;
-    case CFile::current:
-        return SEEK_CUR;
-    case CFile::end:
-        return SEEK_END;
-    default:
-        return -1;
-    }
-}
 
 // The bytes of one character in the active code page that begin with `lead`.
 UINT CharacterLength(BYTE lead) {
@@ -54,17 +43,12 @@ platform::BufferedFile& CStdioFile::Stream() const {
 
 BOOL CStdioFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     Abort();
-    const std::optional<platform::OpenRequest> request = platform::RequestFromFlags(openFlags);
-    if (!request) {
-        platform::ReportOpenFailure(EINVAL, nullptr, fileName, error);
+    const std::optional<platform::FlagsOpened> opened =
+        platform::OpenWithFlags(fileName, openFlags, error);
+    if (!opened) {
         return FALSE;
     }
-    const platform::OpenedFile opened = platform::OpenFile(fileName, *request);
-    if (opened.descriptor < 0) {
-        platform::ReportOpenFailure(opened.error, opened.path.c_str(), fileName, error);
-        return FALSE;
-    }
-    stream_ = std::make_unique<platform::BufferedFile>(opened.descriptor, *request);
+    stream_ = std::make_unique<platform::BufferedFile>(opened->descriptor, opened->request);
     m_strFileName = fileName;
     return TRUE;
 }
@@ -113,10 +97,9 @@ void CStdioFile::Write(const void* buffer, UINT count) {
 
 ULONGLONG CStdioFile::Seek(LONGLONG offset, UINT from) {
     platform::BufferedFile& stream = Stream();
-    const int whence = Whence(from);
-    const std::int64_t position = whence < 0 ? -1 : stream.Seek(offset, whence);
+    const std::int64_t position = stream.Seek(offset, platform::SeekOrigin(from, m_strFileName));
     if (position < 0) {
-        platform::ThrowSeekError(whence < 0 ? EINVAL : errno, m_strFileName);
+        platform::ThrowSeekError(errno, m_strFileName);
     }
     return static_cast<ULONGLONG>(position);
 }

@@ -256,6 +256,8 @@ TEST(File, ReadsAndWritesBinary) {
     EXPECT_EQ(file.Seek(1, CFile::begin), 1u);
     EXPECT_EQ(ReadAll(file, 2), "\nb");
     EXPECT_EQ(file.GetPosition(), 3u);
+    EXPECT_EQ(ThrownCause([&] { file.Seek(0, 7); }), CFileException::badSeek);
+    EXPECT_EQ(file.GetPosition(), 3u);
     file.Close();
     char c = 0;
     EXPECT_EQ(ThrownCause([&] { file.Read(&c, 1); }), CFileException::invalidFile);

@@ -1,0 +1,24 @@
+#include "seek_origin.h"
+
+#include "afx/file.h"
+#include "os_error.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+
+int SeekOrigin(UINT from, const wchar_t* fileName) {
+    switch (from) {
+    case CFile::begin:
+        return SEEK_SET;
+    case CFile::current:
+        return SEEK_CUR;
+    case CFile::end:
+        return SEEK_END;
+    default:
+        ThrowSeekError(EINVAL, fileName);
+    }
+}
+
+} // namespace platform
