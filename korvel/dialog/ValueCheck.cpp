@@ -101,8 +101,10 @@ void CKorvel::OnParentNotify(UINT message, LPARAM lParam) {
         return;
     }
     // The mouse on Cancel takes the focus from the value edit: that check is not wanted.
+    // From anywhere else no check follows, and the flag would skip a later, wanted one.
     const CWnd* child = ChildWindowFromPoint(CPoint(LOWORD(lParam), HIWORD(lParam)));
-    if (child != nullptr && child->GetDlgCtrlID() == IDCANCEL) {
+    if (child != nullptr && child->GetDlgCtrlID() == IDCANCEL &&
+        ::GetFocus() == valueEdit.GetSafeHwnd()) {
         validateOnKillFocus = FALSE;
     }
 }
