@@ -154,9 +154,8 @@ BOOL IxCStdioFile::ReadChar(WCHAR& ch) {
     }
     switch (m_nEncoding) {
     case encodingAnsi:
-        return ReadCharAnsi(ch);
     case encodingUtf8:
-        return ReadCharUtf8(ch);
+        return ReadCharMultiByte(ch);
     case encodingUtf16LE:
     case encodingUtf16BE:
         return ReadCharUtf16(ch);
@@ -176,49 +175,42 @@ BOOL IxCStdioFile::TakePendingHalf(WCHAR& ch) {
     return TRUE;
 }
 
-BOOL IxCStdioFile::ReadCharAnsi(WCHAR& ch) {
+// The ANSI code page and UTF-8: an ASCII byte is a character of its own, after which a CR may
+// end a line and, in ANSI only, a backslash may start an escape. Inline: every byte of a line
+// passes here.
+inline BOOL IxCStdioFile::ReadCharMultiByte(WCHAR& ch) {
     BYTE b = 0;
     if (Read(&b, 1) != 1) {
         return FALSE;
     }
+    const bool bAnsi = m_nEncoding == encodingAnsi;
     if (b < 0x80) {
         ch = b;
         if (b == kCr && m_bCrLf) {
             ReadLineEnd(ch);
-        } else if (b == kBackslash && m_bEscapes) {
+        } else if (b == kBackslash && bAnsi && m_bEscapes) {
             ReadEscape(ch);
         }
         return TRUE;
     }
-    if (GetACP() == CP_UTF8) {
-        ReadUtf8Sequence(b, ch);
-        return TRUE;
+    if (bAnsi && GetACP() != CP_UTF8) {
+        return ReadCharDbcs(b, ch);
     }
-    BYTE bytes[2] = {b, 0};
+    ReadUtf8Sequence(b, ch);
+    return TRUE;
+}
+
+// A character of a code page of one or two bytes, from its first byte `lead`.
+BOOL IxCStdioFile::ReadCharDbcs(BYTE lead, WCHAR& ch) {
+    BYTE bytes[2] = {lead, 0};
     int nBytes = 1;
-    if (IsDBCSLeadByte(b)) {
+    if (IsDBCSLeadByte(lead)) {
         if (Read(&bytes[1], 1) != 1) {
             return FALSE; // the lead byte without its second byte is dropped
         }
         nBytes = 2;
     }
     MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<LPCSTR>(bytes), nBytes, &ch, 1);
-    return TRUE;
-}
-
-BOOL IxCStdioFile::ReadCharUtf8(WCHAR& ch) {
-    BYTE b = 0;
-    if (Read(&b, 1) != 1) {
-        return FALSE;
-    }
-    if (b < 0x80) {
-        ch = b;
-        if (b == kCr && m_bCrLf) {
-            ReadLineEnd(ch);
-        }
-        return TRUE;
-    }
-    ReadUtf8Sequence(b, ch);
     return TRUE;
 }
 

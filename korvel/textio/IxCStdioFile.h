@@ -46,8 +46,8 @@ public:
 
 private:
     BOOL ReadChar(WCHAR& ch);
-    BOOL ReadCharAnsi(WCHAR& ch);
-    BOOL ReadCharUtf8(WCHAR& ch);
+    BOOL ReadCharMultiByte(WCHAR& ch);
+    BOOL ReadCharDbcs(BYTE lead, WCHAR& ch);
     BOOL ReadCharUtf16(WCHAR& ch);
     void ReadLineEnd(WCHAR& ch);
     void ReadEscape(WCHAR& ch);
