@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <unistd.h>
 
 namespace varfilestest {
 namespace {
@@ -144,6 +145,26 @@ TEST_F(Restore, CountsEveryFailureWhenTheLogCannotBeMade) {
                                          L"The file Drawing1_korvel.log cannot be written."}));
     EXPECT_EQ(summary, FailedSummary(2, L"Drawing1"));
     EXPECT_EQ(Exact(L"LUNITS"), L"3");
+}
+
+TEST_F(Restore, CountsEveryFailureInAFolderThatCannotBeWritten) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    }
+    const std::filesystem::path in = folder.Write("in.svf", "_LUNITS 0\n_DWGNAME x\n");
+    AnswerMessageBox(summary);
+    WithBrowser(kCatalogue, [&](CKorvel& dialog) {
+        using std::filesystem::perms;
+        std::filesystem::permissions(folder.path(), perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        dialog.RestoreFromFile(Wide(in));
+        std::filesystem::permissions(folder.path(), perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    });
+    EXPECT_EQ(printed,
+              (std::vector<std::wstring>{L"The file Drawing1_korvel.log cannot be written.",
+                                         L"The file Drawing1_korvel.log cannot be written."}));
+    EXPECT_EQ(summary, FailedSummary(2, L"Drawing1"));
 }
 
 TEST_F(Restore, LeavesAnEarlierLogAloneWhenNothingFails) {
