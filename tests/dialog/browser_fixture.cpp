@@ -12,6 +12,19 @@ namespace {
 Output Sort(const korvel::test::ProcessResult& result) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
+    return SortOutput(result);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+Output SortOutput(const korvel::test::ProcessResult& result) {
     Output output;
     output.exitCode = result.exitCode;
     output.err = result.err;
@@ -30,15 +43,6 @@ Output Sort(const korvel::test::ProcessResult& result) {
     }
     return output;
 }
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
 
 std::string Entry(const std::string& name, const std::string& type, const std::string& storage,
                   const std::string& value, const std::string& description) {

@@ -4,6 +4,7 @@
 
 #include "dump.h"
 
+#include "korvel_test/process.h"
 #include "korvel_test/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,9 @@ struct Output {
     int exitCode = -1;
     std::string err;
 };
+
+// The run's output sorted by kind, whatever the way it ended.
+Output SortOutput(const korvel::test::ProcessResult& result);
 
 // One catalogue entry: its line ("*NAME|Type|Storage|\"value\"") and its description.
 std::string Entry(const std::string& name, const std::string& type,

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <map>
 
 extern char** environ;
@@ -68,55 +67,13 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return pointers;
 }
 
-// Feeds standard input and drains both outputs until the child closes them, so that
-// neither side blocks on a full pipe.
-bool Exchange(int in, int out, int err, const std::string& input, ProcessResult& result,
-              std::chrono::steady_clock::time_point deadline) {
-    std::size_t written = 0;
-    if (input.empty()) {
-        CloseFd(in);
-    }
-    while (out >= 0 || err >= 0) {
-        pollfd fds[3] = {{in, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}};
-        const int ready = ::poll(fds, 3, 1000);
-        if (ready < 0 && errno != EINTR) {
-            return false;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        if (in >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-            const ssize_t n = ::write(in, input.data() + written, input.size() - written);
-            if (n > 0) {
-                written += static_cast<std::size_t>(n);
-            }
-            if (n < 0 || written == input.size()) {
-                CloseFd(in);
-            }
-        }
-        char buffer[65536];
-        for (auto [fd, index, target] :
-             {std::tuple{&out, 1, &result.out}, std::tuple{&err, 2, &result.err}}) {
-            if (*fd >= 0 && fds[index].revents != 0) {
-                const ssize_t n = ::read(*fd, buffer, sizeof buffer);
-                if (n > 0) {
-                    target->append(buffer, static_cast<std::size_t>(n));
-                } else if (n == 0 || errno != EINTR) {
-                    CloseFd(*fd);
-                }
-            }
-        }
-    }
-    CloseFd(in);
-    return true;
-}
-
 } // namespace
 
-ProcessResult RunProcess(const ProcessRun& run) {
+RunningProcess::RunningProcess(const ProcessRun& run)
+    : pending_(run.input),
+      deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(run.guardSeconds)) {
     // A child that exits before reading all its input must not kill the test.
     std::signal(SIGPIPE, SIG_IGN);
-    ProcessResult result;
     std::vector<std::string> argStrings{run.program.string()};
     argStrings.insert(argStrings.end(), run.args.begin(), run.args.end());
     std::vector<std::string> envStrings = Environment(run);
@@ -124,8 +81,11 @@ ProcessResult RunProcess(const ProcessRun& run) {
     std::vector<char*> envp = Pointers(envStrings);
     Pipe in, out, err;
     if (!in.Open() || !out.Open() || !err.Open()) {
-        result.started = false;
-        return result;
+        for (int* fd : {&in.read, &in.write, &out.read, &out.write, &err.read, &err.write}) {
+            CloseFd(*fd);
+        }
+        result_.started = false;
+        return;
     }
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -141,26 +101,111 @@ ProcessResult RunProcess(const ProcessRun& run) {
     CloseFd(in.read);
     CloseFd(out.write);
     CloseFd(err.write);
+    in_ = in.write;
+    out_ = out.read;
+    err_ = err.read;
     if (pid < 0) {
-        result.started = false;
-        CloseFd(in.write), CloseFd(out.read), CloseFd(err.read);
-        return result;
+        result_.started = false;
+        CloseFd(in_), CloseFd(out_), CloseFd(err_);
+        return;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(run.guardSeconds);
-    if (!Exchange(in.write, out.read, err.read, run.input, result, deadline)) {
-        ::kill(pid, SIGKILL);
-        result.hung = true;
+    pid_ = pid;
+}
+
+RunningProcess::~RunningProcess() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
     }
-    CloseFd(in.write), CloseFd(out.read), CloseFd(err.read);
+    CloseFd(in_), CloseFd(out_), CloseFd(err_);
+}
+
+template <typename Done> bool RunningProcess::Pump(Done done) {
+    while (!done() && (out_ >= 0 || err_ >= 0)) {
+        if (closeInputWhenWritten_ && pending_.empty()) {
+            CloseFd(in_);
+        }
+        const int in = pending_.empty() ? -1 : in_;
+        pollfd fds[3] = {{in, POLLOUT, 0}, {out_, POLLIN, 0}, {err_, POLLIN, 0}};
+        if (::poll(fds, 3, 1000) < 0 && errno != EINTR) {
+            return false;
+        }
+        if (std::chrono::steady_clock::now() > deadline_) {
+            return false;
+        }
+        if (in >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+            const ssize_t n = ::write(in_, pending_.data(), pending_.size());
+            if (n > 0) {
+                pending_.erase(0, static_cast<std::size_t>(n));
+            } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+                pending_.clear(); // the program closed its input
+                CloseFd(in_);
+            }
+        }
+        char buffer[65536];
+        for (auto [fd, index, target] :
+             {std::tuple{&out_, 1, &result_.out}, std::tuple{&err_, 2, &result_.err}}) {
+            if (*fd >= 0 && fds[index].revents != 0) {
+                const ssize_t n = ::read(*fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    target->append(buffer, static_cast<std::size_t>(n));
+                } else if (n == 0 || errno != EINTR) {
+                    CloseFd(*fd);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void RunningProcess::Write(const std::string& text) {
+    if (in_ < 0) {
+        return;
+    }
+    pending_ += text;
+    Pump([this] { return pending_.empty() || in_ < 0; });
+}
+
+bool RunningProcess::WaitForOutput(const std::string& text) {
+    std::size_t found = std::string::npos;
+    Pump([&] { return (found = result_.out.find(text, seen_)) != std::string::npos; });
+    if (found == std::string::npos) {
+        return false;
+    }
+    seen_ = found + text.size();
+    return true;
+}
+
+void RunningProcess::Signal(int signal) {
+    if (pid_ > 0) {
+        ::kill(pid_, signal);
+    }
+}
+
+ProcessResult RunningProcess::Finish() {
+    if (pid_ <= 0) {
+        return result_;
+    }
+    closeInputWhenWritten_ = true;
+    if (!Pump([] { return false; })) {
+        ::kill(pid_, SIGKILL);
+        result_.hung = true;
+    }
+    CloseFd(in_), CloseFd(out_), CloseFd(err_);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
+    pid_ = -1;
     if (WIFEXITED(status)) {
-        result.exitCode = WEXITSTATUS(status);
+        result_.exitCode = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
-        result.signal = WTERMSIG(status);
+        result_.signal = WTERMSIG(status);
     }
-    return result;
+    return result_;
+}
+
+ProcessResult RunProcess(const ProcessRun& run) {
+    return RunningProcess(run).Finish();
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,7 +1,10 @@
 // Runs a program with given arguments, standard input, environment and folder, and gives
-// back what it wrote and how it ended.
+// back what it wrote and how it ended; or keeps it running while a test talks to it.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -30,7 +33,50 @@ struct ProcessRun {
     int guardSeconds = 300;
 };
 
+// Runs the program to its end: all of `run.input` is written, then standard input closes.
 ProcessResult RunProcess(const ProcessRun& run);
+
+// A program that runs while the test talks to it: input written as the test goes, output
+// read as it comes, and signals sent when the test chooses. Both outputs are drained all
+// the time, so that the program never blocks on a full pipe.
+class RunningProcess {
+public:
+    // Starts the program and begins to write `run.input`; standard input stays open.
+    explicit RunningProcess(const ProcessRun& run);
+    // Kills a program that still runs.
+    ~RunningProcess();
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    // Writes `text` to standard input, and waits until it is taken.
+    void Write(const std::string& text);
+    // Waits until standard output shows `text` after what the last successful wait found.
+    // False when the program closes its output first, or the guard's time runs out.
+    bool WaitForOutput(const std::string& text);
+    void Signal(int signal);
+    // Closes standard input once everything is written, reads both outputs to their end and
+    // gives how the program ended. A program that outlives the guard is killed.
+    ProcessResult Finish();
+    // What standard output held so far.
+    const std::string& out() const { return result_.out; }
+
+private:
+    // Moves input and output until `done` holds or both outputs close; false when the
+    // guard's time ran out.
+    template <typename Done> bool Pump(Done done);
+
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    std::string pending_; // input not yet taken
+    bool closeInputWhenWritten_ = false;
+    std::size_t seen_ = 0; // where the next wait for output starts
+    std::chrono::steady_clock::time_point deadline_;
+    ProcessResult result_;
+};
 
 // The lines of `text` without their line ends.
 std::vector<std::string> Lines(const std::string& text);

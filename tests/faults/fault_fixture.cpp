@@ -1,0 +1,63 @@
+#include "fault_fixture.h"
+
+#include "permission_bound.h"
+
+#include "korvel_test/run_zorn.h"
+
+namespace faulttest {
+namespace {
+
+korvel::test::ProcessRun Bound(const korvel::test::ProcessRun& run, bool bound) {
+    return bound ? BoundByPermissions(run).value_or(run) : run;
+}
+
+// A sanitizer's report would land on the standard error.
+Output EndedQuietly(const korvel::test::ProcessResult& result) {
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_FALSE(result.hung);
+    EXPECT_EQ(result.err, "");
+    return dialogtest::SortOutput(result);
+}
+
+} // namespace
+
+std::string ChooseFile(const std::string& name) {
+    std::string keys = "key End\n";
+    for (int i = 0; i < 5; ++i) {
+        keys += "key Backspace\n";
+    }
+    return keys + "type " + name + "\nclick 1\n";
+}
+
+korvel::test::ProcessRun FaultTest::HostRun(const std::string& input,
+                                            const std::vector<std::string>& args) const {
+    korvel::test::ProcessRun run;
+    run.program = korvel::test::ZornProgram();
+    run.args = {"--headless", "--support-path", support.path().string(), "--profile",
+                ProfilePath().string()};
+    run.args.insert(run.args.end(), args.begin(), args.end());
+    run.input = input;
+    run.workingFolder = work.path();
+    // A host that waits for ever is a fault too; this guard ends it well before the test's.
+    run.guardSeconds = 120;
+    return run;
+}
+
+bool FaultTest::PermissionsBind() {
+    return BoundByPermissions({}).has_value();
+}
+
+Output FaultTest::RunHost(const std::string& input, bool bound,
+                          const std::vector<std::string>& args) const {
+    return EndedQuietly(korvel::test::RunProcess(Bound(HostRun(input, args), bound)));
+}
+
+std::unique_ptr<korvel::test::RunningProcess> FaultTest::StartHost(bool bound) const {
+    return std::make_unique<korvel::test::RunningProcess>(Bound(HostRun(""), bound));
+}
+
+Output FaultTest::FinishHost(korvel::test::RunningProcess& host) {
+    return EndedQuietly(host.Finish());
+}
+
+} // namespace faulttest
