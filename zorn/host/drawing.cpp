@@ -56,6 +56,14 @@ void SetHostString(const wchar_t* name, const std::wstring& value) {
     SysVars::Instance().SetByHost(name, buffer);
 }
 
+// Sets a time variable of the drawing to the host's clock as DATE reads it.
+void SetToNow(const wchar_t* name) {
+    ResultBuffer now;
+    if (SysVars::Instance().Get(L"DATE", &now) == IX_RTNORM) {
+        SysVars::Instance().SetByHost(name, now);
+    }
+}
+
 // Makes `path` the drawing's name, with DWGNAME and DWGPREFIX following it.
 void Rename(const std::filesystem::path& path) {
     State().path = path;
@@ -100,6 +108,7 @@ void StartNewDrawing(const std::filesystem::path& path) {
     State().unknown = {};
     // A new drawing is written in the code page that the host runs in.
     SetHostString(L"DWGCODEPAGE", CodePageName());
+    SetToNow(L"TDCREATE");
     Rename(path);
     State().savedText = Serialize();
     State().hasFile = false;
@@ -179,8 +188,15 @@ bool SaveDrawing(const std::optional<std::filesystem::path>& file) {
         PrintHostText(text::kDrawingWouldReplace, FromPath(path));
         return false;
     }
+    // The file holds the time of this save; a save that fails keeps the time of the last one.
+    ResultBuffer lastSave;
+    const bool hasUpdateTime = SysVars::Instance().Get(L"TDUPDATE", &lastSave) == IX_RTNORM;
+    SetToNow(L"TDUPDATE");
     const std::string text = Serialize();
     if (const auto failure = WriteFileAtomically(path, text, false)) {
+        if (hasUpdateTime) {
+            SysVars::Instance().SetByHost(L"TDUPDATE", lastSave);
+        }
         PrintHostText(text::kDrawingCannotSave, FromPath(path), *failure);
         return false;
     }
