@@ -3,8 +3,8 @@
 // bare loops that match the same names against the same mask with the same matcher: over the
 // dialog's own records (the same strings in memory), and over a vector of copies of the
 // names (contiguous, so it also shows what the records' layout in memory costs).
-// Counters: milliseconds per keystroke and per loop, and the keystroke's time over each
-// loop's ("vs_loop", "vs_vector").
+// Counters: milliseconds per keystroke and per loop, the keystroke's time over each loop's
+// ("vs_loop", "vs_vector"), and the items listed after the mask's last character.
 #include "variable_names.h"
 
 #include "catalogue/SysRcd.h"
@@ -114,6 +114,7 @@ void MaskKeystroke(benchmark::State& state, const std::wstring& mask, bool redra
     double keystrokes = 0.0;
     double loops = 0.0;
     double vectorLoops = 0.0;
+    double listed = 0.0;
     CKorvel dialog;
     const auto work = [&] {
         for (const wchar_t c : shorter) {
@@ -137,6 +138,9 @@ void MaskKeystroke(benchmark::State& state, const std::wstring& mask, bool redra
             start = Clock::now();
             benchmark::DoNotOptimize(VectorLoop(typed));
             vectorLoops += Seconds(start);
+            if (longer) {
+                listed = static_cast<double>(dialog.variableList.GetCount());
+            }
             longer = !longer;
         }
     };
@@ -149,6 +153,7 @@ void MaskKeystroke(benchmark::State& state, const std::wstring& mask, bool redra
     state.counters["keystroke_ms"] = keystrokes / n * 1e3;
     state.counters["loop_ms"] = loops / n * 1e3;
     state.counters["vector_loop_ms"] = vectorLoops / n * 1e3;
+    state.counters["listed"] = listed;
     state.counters["vs_loop"] = loops > 0.0 ? keystrokes / loops : 0.0;
     state.counters["vs_vector"] = vectorLoops > 0.0 ? keystrokes / vectorLoops : 0.0;
 }
