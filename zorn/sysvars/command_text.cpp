@@ -1,6 +1,7 @@
 #include "command_text.h"
 
 #include "buffer_value.h"
+#include "exact_text.h"
 #include "number_text.h"
 
 #include <numbers>
@@ -81,17 +82,14 @@ std::optional<Value> ReadCommandValue(const SysVarDef& def, std::wstring_view te
 } // namespace
 
 std::wstring DescribeValue(const SysVarDef& def, const Value& value) {
-    if (const auto* integer = std::get_if<std::int32_t>(&value)) {
-        return std::to_wstring(*integer);
+    const auto* real = std::get_if<double>(&value);
+    if (real != nullptr && def.type == IX_RTANG) {
+        return FormatReal(*real * kDegreesInHalfTurn / std::numbers::pi);
     }
-    if (const auto* real = std::get_if<double>(&value)) {
-        return FormatReal(def.type == IX_RTANG ? *real * kDegreesInHalfTurn / std::numbers::pi
-                                               : *real);
+    if (const auto* text = std::get_if<std::wstring>(&value)) {
+        return L"\"" + *text + L"\"";
     }
-    if (const auto* point = std::get_if<Point>(&value)) {
-        return FormatPoint(*point, Dimensions(def));
-    }
-    return L"\"" + std::get<std::wstring>(value) + L"\"";
+    return FormatExact(def, value);
 }
 
 bool ParseCommandInput(const SysVarDef& def, const std::wstring& text, ResultBuffer* buffer) {
