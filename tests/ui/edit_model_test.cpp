@@ -75,24 +75,27 @@ TEST(EditModel, ShiftMovesExtendAndPlainMovesCollapse) {
     m.MoveLeft(false);
     EXPECT_FALSE(m.HasSelection());
     EXPECT_EQ(m.caret(), 2u);
-    m.MoveEnd(true);
+    m.MoveTo(6, true);
     EXPECT_EQ(m.selectionEnd(), 6u);
     EXPECT_TRUE(m.DeleteForward());
     EXPECT_EQ(m.text(), L"ab");
 }
 
-TEST(EditModel, LinesEndWithCrLfAndMoveVertically) {
-    EditModel m = With(L"first\r\nsecond line\r\nx");
-    m.MoveTo(3, false);
-    m.MoveDown(false);
-    EXPECT_EQ(m.caret(), 10u); // "sec|ond"
-    m.MoveDown(false);
-    EXPECT_EQ(m.caret(), m.text().size()); // the short last line ends it
-    m.MoveUp(false);
-    m.MoveHome(false);
-    EXPECT_EQ(m.caret(), 7u);
+TEST(EditModel, ACrLfIsOneStepAndAnyChangeDropsTheLineEndPlace) {
+    EditModel m = With(L"first\r\nsecond");
+    m.MoveTo(7, false);
     m.MoveLeft(false);
-    EXPECT_EQ(m.caret(), 5u); // a CR LF is one step
+    EXPECT_EQ(m.caret(), 5u);
+    m.MoveRight(false);
+    EXPECT_EQ(m.caret(), 7u);
+    m.MoveTo(7, false, true);
+    EXPECT_TRUE(m.CaretEndsLine());
+    EXPECT_TRUE(m.DeleteBackward());
+    EXPECT_EQ(m.text(), L"firstsecond");
+    EXPECT_FALSE(m.CaretEndsLine());
+    m.MoveTo(3, false, true);
+    m.SetSelection(0, 2);
+    EXPECT_FALSE(m.CaretEndsLine());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The built-in controls' messages and notifications, with the platform's documented values.
 //
-// Edit: single-line, or multi-line (ES_MULTILINE) with tab stops. WM_SETTEXT on a
-// single-line edit sends EN_CHANGE, as does every change the user makes; focus changes send
-// EN_SETFOCUS and EN_KILLFOCUS. Notifications go to the parent as WM_COMMAND with
-// MAKEWPARAM(id, code) and the control's handle.
+// Edit: single-line, or multi-line (ES_MULTILINE) with tab stops. A multi-line edit without
+// ES_AUTOHSCROLL or WS_HSCROLL wraps its lines at word boundaries to its width (a word wider
+// than that breaks where it must), and its lines, caret moves and scrolling follow the wrapped
+// lines; with either style it scrolls sideways instead. WS_VSCROLL shows a scroll bar when the
+// lines do not all fit. WM_SETTEXT on a single-line edit sends EN_CHANGE, as does every change
+// the user makes; focus changes send EN_SETFOCUS and EN_KILLFOCUS. Notifications go to the
+// parent as WM_COMMAND with MAKEWPARAM(id, code) and the control's handle.
 //
 // List box: items with a text and a data value, kept in insertion order or sorted
 // (LBS_SORT, without regard to case). LBS_EXTENDEDSEL and LBS_MULTIPLESEL allow several

@@ -77,6 +77,7 @@ LRESULT TypeCharacter(HWND edit, WindowObject& w, EditState& state, wchar_t ch) 
 
 bool MoveKey(WindowObject& w, EditState& state, WPARAM key, bool shift, bool ctrl) {
     EditModel& m = state.model;
+    EditView view(w, state);
     const bool multi = IsMultiline(w);
     switch (key) {
     case VK_LEFT:
@@ -86,30 +87,28 @@ bool MoveKey(WindowObject& w, EditState& state, WPARAM key, bool shift, bool ctr
         m.MoveRight(shift);
         break;
     case VK_HOME:
-        ctrl || !multi ? m.MoveTo(0, shift) : m.MoveHome(shift);
+        ctrl || !multi ? m.MoveTo(0, shift) : view.MoveToLineEdge(false, shift);
         break;
     case VK_END:
-        ctrl || !multi ? m.MoveTo(m.text().size(), shift) : m.MoveEnd(shift);
+        ctrl || !multi ? m.MoveTo(m.text().size(), shift) : view.MoveToLineEdge(true, shift);
         break;
     case VK_UP:
-        multi ? m.MoveUp(shift) : m.MoveLeft(shift);
+        multi ? view.MoveByLines(-1, shift) : m.MoveLeft(shift);
         break;
     case VK_DOWN:
-        multi ? m.MoveDown(shift) : m.MoveRight(shift);
+        multi ? view.MoveByLines(1, shift) : m.MoveRight(shift);
         break;
     case VK_PRIOR:
     case VK_NEXT:
         if (!multi) {
             return false;
         }
-        for (int i = EditView(w, state).PageLines(); i > 0; --i) {
-            key == VK_PRIOR ? m.MoveUp(shift) : m.MoveDown(shift);
-        }
+        view.MoveByLines(key == VK_PRIOR ? -view.PageLines() : view.PageLines(), shift);
         break;
     default:
         return false;
     }
-    AfterMove(w, state);
+    view.ScrollToCaret();
     return true;
 }
 
@@ -157,8 +156,14 @@ LRESULT Click(HWND edit, WindowObject& w, EditState& state, WPARAM flags, LPARAM
         return 0;
     }
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    state.model.MoveTo(EditView(w, state).IndexAt(p), (flags & MK_SHIFT) != 0);
-    AfterMove(w, state);
+    EditView view(w, state);
+    if (const auto bar = view.Bar(); bar && p.x == bar->x) {
+        view.ScrollTo(bar->FirstAfterClick(p.y));
+        return 0;
+    }
+    const EditLines::Place place = view.PlaceAt(p);
+    state.model.MoveTo(place.index, (flags & MK_SHIFT) != 0, place.endsLine);
+    view.ScrollToCaret();
     return 0;
 }
 
@@ -166,9 +171,7 @@ LRESULT Wheel(HWND edit, WindowObject& w, EditState& state, WPARAM wParam, LPARA
     if (!IsMultiline(w)) {
         return DefWindowProcW(edit, WM_MOUSEWHEEL, wParam, lParam);
     }
-    const int lines = -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3;
-    const int last = std::max(0, EditView(w, state).LineCount() - EditView(w, state).PageLines());
-    state.firstLine = std::clamp(state.firstLine + lines, 0, last);
+    EditView(w, state).ScrollTo(state.firstLine - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
     return 0;
 }
 
@@ -224,8 +227,7 @@ LRESULT EditMessage(HWND edit, WindowObject& w, EditState& state, UINT message, 
         return 0;
     case EM_LINESCROLL:
         state.firstColumn = std::max(0, state.firstColumn + static_cast<int>(wParam));
-        state.firstLine = std::clamp(state.firstLine + static_cast<int>(lParam), 0,
-                                     std::max(0, EditView(w, state).LineCount() - 1));
+        EditView(w, state).ScrollTo(state.firstLine + static_cast<int>(lParam));
         return TRUE;
     default:
         return DefWindowProcW(edit, message, wParam, lParam);

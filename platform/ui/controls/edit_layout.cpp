@@ -40,11 +40,14 @@ int EditLayout::NextTabStop(int column) const {
     return UnitsToColumns(stop);
 }
 
+int EditLayout::Advance(int column, char32_t ch) const {
+    return ch == U'\t' && expandTabs_ ? NextTabStop(column) : column + CharWidth(ch);
+}
+
 int EditLayout::ColumnOf(std::wstring_view line, std::size_t index) const {
     int column = 0;
     for (std::size_t i = 0; i < line.size() && i < index;) {
-        const char32_t ch = DecodeNext(line, i);
-        column = ch == U'\t' && expandTabs_ ? NextTabStop(column) : column + CharWidth(ch);
+        column = Advance(column, DecodeNext(line, i));
     }
     return column;
 }
@@ -53,8 +56,7 @@ std::size_t EditLayout::IndexAt(std::wstring_view line, int column) const {
     int at = 0;
     for (std::size_t i = 0; i < line.size();) {
         const std::size_t start = i;
-        const char32_t ch = DecodeNext(line, i);
-        const int next = ch == U'\t' && expandTabs_ ? NextTabStop(at) : at + CharWidth(ch);
+        const int next = Advance(at, DecodeNext(line, i));
         if (column < next) {
             return start;
         }

@@ -22,6 +22,8 @@ public:
     std::size_t IndexAt(std::wstring_view line, int column) const;
     // The column after a tab that starts at `column`.
     int NextTabStop(int column) const;
+    // The column after character `ch` that starts at `column`.
+    int Advance(int column, char32_t ch) const;
 
 private:
     std::vector<int> stops_{32};

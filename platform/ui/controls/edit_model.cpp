@@ -5,13 +5,6 @@
 #include <algorithm>
 
 namespace platform::ui {
-namespace {
-
-bool IsBreak(wchar_t c) {
-    return c == L'\r' || c == L'\n';
-}
-
-} // namespace
 
 std::size_t EditModel::Clamp(std::size_t index) const {
     index = std::min(index, text_.size());
@@ -25,8 +18,7 @@ std::size_t EditModel::Clamp(std::size_t index) const {
 
 void EditModel::SetText(std::wstring text) {
     text_ = std::move(text);
-    caret_ = 0;
-    anchor_ = 0;
+    MoveTo(0, false);
 }
 
 void EditModel::SetSelection(long start, long end) {
@@ -35,11 +27,11 @@ void EditModel::SetSelection(long start, long end) {
         end = size;
     }
     if (start < 0) {
-        anchor_ = caret_ = Clamp(static_cast<std::size_t>(end));
+        MoveTo(static_cast<std::size_t>(end), false);
         return;
     }
     anchor_ = Clamp(static_cast<std::size_t>(std::min(start, size)));
-    caret_ = Clamp(static_cast<std::size_t>(end));
+    MoveTo(static_cast<std::size_t>(end), true);
 }
 
 bool EditModel::Replace(std::wstring_view text, std::size_t limit) {
@@ -55,7 +47,7 @@ bool EditModel::Replace(std::wstring_view text, std::size_t limit) {
         return false;
     }
     text_.replace(start, removed, text.substr(0, take));
-    caret_ = anchor_ = start + take;
+    MoveTo(start + take, false);
     return true;
 }
 
@@ -71,7 +63,7 @@ bool EditModel::DeleteBackward() {
         --from; // a CR LF line break goes as one
     }
     text_.erase(from, caret_ - from);
-    caret_ = anchor_ = from;
+    MoveTo(from, false);
     return true;
 }
 
@@ -87,11 +79,13 @@ bool EditModel::DeleteForward() {
         ++to;
     }
     text_.erase(caret_, to - caret_);
+    MoveTo(caret_, false);
     return true;
 }
 
-void EditModel::MoveTo(std::size_t index, bool extend) {
+void EditModel::MoveTo(std::size_t index, bool extend, bool endsLine) {
     caret_ = Clamp(index);
+    caretEndsLine_ = endsLine;
     if (!extend) {
         anchor_ = caret_;
     }
@@ -120,58 +114,6 @@ void EditModel::MoveRight(bool extend) {
         ++to;
     }
     MoveTo(to, extend);
-}
-
-std::size_t EditModel::LineStart(std::size_t index) const {
-    index = std::min(index, text_.size());
-    while (index > 0 && !IsBreak(text_[index - 1])) {
-        --index;
-    }
-    return index;
-}
-
-std::size_t EditModel::LineEnd(std::size_t index) const {
-    index = std::min(index, text_.size());
-    while (index < text_.size() && !IsBreak(text_[index])) {
-        ++index;
-    }
-    return index;
-}
-
-void EditModel::MoveHome(bool extend) {
-    MoveTo(LineStart(caret_), extend);
-}
-
-void EditModel::MoveEnd(bool extend) {
-    MoveTo(LineEnd(caret_), extend);
-}
-
-void EditModel::MoveUp(bool extend) {
-    const std::size_t start = LineStart(caret_);
-    if (start == 0) {
-        MoveTo(0, extend);
-        return;
-    }
-    std::size_t previousEnd = start - 1;
-    if (previousEnd > 0 && text_[previousEnd] == L'\n' && text_[previousEnd - 1] == L'\r') {
-        --previousEnd;
-    }
-    const std::size_t previousStart = LineStart(previousEnd);
-    MoveTo(std::min(previousStart + (caret_ - start), previousEnd), extend);
-}
-
-void EditModel::MoveDown(bool extend) {
-    const std::size_t start = LineStart(caret_);
-    const std::size_t end = LineEnd(caret_);
-    if (end >= text_.size()) {
-        MoveTo(text_.size(), extend);
-        return;
-    }
-    std::size_t nextStart = end + 1;
-    if (text_[end] == L'\r' && nextStart < text_.size() && text_[nextStart] == L'\n') {
-        ++nextStart;
-    }
-    MoveTo(std::min(nextStart + (caret_ - start), LineEnd(nextStart)), extend);
 }
 
 } // namespace platform::ui

@@ -30,17 +30,10 @@ public:
 
     void MoveLeft(bool extend);
     void MoveRight(bool extend);
-    // Home and End of the caret's line.
-    void MoveHome(bool extend);
-    void MoveEnd(bool extend);
-    // To the same column of the previous or next line (multi-line text).
-    void MoveUp(bool extend);
-    void MoveDown(bool extend);
-    void MoveTo(std::size_t index, bool extend);
-
-    // Lines are ended by CR LF, LF or CR.
-    std::size_t LineStart(std::size_t index) const;
-    std::size_t LineEnd(std::size_t index) const;
+    // `endsLine`: where a line wraps, its end and the next line's start are one place in the
+    // text; this puts the caret at the end of the earlier line.
+    void MoveTo(std::size_t index, bool extend, bool endsLine = false);
+    bool CaretEndsLine() const { return caretEndsLine_; }
 
 private:
     std::size_t Clamp(std::size_t index) const;
@@ -48,6 +41,7 @@ private:
     std::wstring text_;
     std::size_t caret_ = 0;
     std::size_t anchor_ = 0;
+    bool caretEndsLine_ = false;
 };
 
 } // namespace platform::ui

@@ -9,7 +9,30 @@
 namespace platform::ui {
 
 EditView::EditView(const WindowObject& window, EditState& state)
-    : window_(window), state_(state), multiline_((window.style & ES_MULTILINE) != 0) {}
+    : window_(window), state_(state), multiline_((window.style & ES_MULTILINE) != 0),
+      wraps_(multiline_ && (window.style & (ES_AUTOHSCROLL | WS_HSCROLL)) == 0),
+      lines_(MakeLines()) {
+    state_.firstLine = std::clamp(state_.firstLine, 0, LastFirstLine());
+    if (wraps_) {
+        state_.firstColumn = 0;
+    }
+}
+
+EditLines EditView::MakeLines() {
+    const auto make = [this] {
+        const RECT area = TextArea();
+        return EditLines(state_.model.text(), state_.layout, multiline_,
+                         wraps_ ? std::max<int>(1, area.right - area.left) : 0);
+    };
+    EditLines lines = make();
+    if (!Framed() && WantsBar(lines)) {
+        barColumn_ = true;
+        if (wraps_) {
+            return make(); // narrower by the bar's column
+        }
+    }
+    return lines;
+}
 
 bool EditView::Framed() const {
     return multiline_ && (window_.style & WS_BORDER) != 0 &&
@@ -24,6 +47,9 @@ RECT EditView::TextArea() const {
     } else if (!multiline_) {
         r.bottom = std::min<LONG>(r.bottom, 1); // one line of text
     }
+    if (barColumn_ && r.right - r.left > 1) {
+        --r.right;
+    }
     return r;
 }
 
@@ -32,68 +58,38 @@ int EditView::PageLines() const {
     return std::max<int>(1, area.bottom - area.top);
 }
 
-int EditView::LineCount() const {
-    if (!multiline_) {
-        return 1;
-    }
-    int lines = 1;
-    const std::wstring& text = state_.model.text();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\n' ||
-            (text[i] == L'\r' && (i + 1 >= text.size() || text[i + 1] != L'\n'))) {
-            ++lines;
-        }
-    }
-    return lines;
+int EditView::LastFirstLine() const {
+    return std::max(0, LineCount() - PageLines());
 }
 
-EditView::Line EditView::LineAt(int number) const {
-    const EditModel& model = state_.model;
-    if (!multiline_) {
-        return Line{0, model.text().size()};
-    }
-    std::size_t start = 0;
-    for (int n = 0; n < number; ++n) {
-        const std::size_t end = model.LineEnd(start);
-        if (end >= model.text().size()) {
-            return Line{model.text().size(), model.text().size()};
-        }
-        start = end + ((model.text()[end] == L'\r' && end + 1 < model.text().size() &&
-                        model.text()[end + 1] == L'\n')
-                           ? 2
-                           : 1);
-    }
-    return Line{start, model.LineEnd(start)};
+bool EditView::WantsBar(const EditLines& lines) const {
+    return multiline_ && (window_.style & WS_VSCROLL) != 0 && lines.Count() > PageLines();
 }
 
-int EditView::LineOf(std::size_t index) const {
-    if (!multiline_) {
-        return 0;
+std::optional<ScrollBar> EditView::Bar() const {
+    if (!WantsBar(lines_)) {
+        return std::nullopt;
     }
-    int line = 0;
-    const std::wstring& text = state_.model.text();
-    for (std::size_t i = 0; i < index && i < text.size(); ++i) {
-        if (text[i] == L'\n' ||
-            (text[i] == L'\r' && (i + 1 >= text.size() || text[i + 1] != L'\n'))) {
-            ++line;
-        }
-    }
-    return line;
+    const RECT area = TextArea();
+    return ScrollBar{area.right,       area.top,    area.bottom - area.top,
+                     state_.firstLine, PageLines(), LineCount()};
+}
+
+EditLines::Place EditView::Caret() const {
+    return EditLines::Place{state_.model.caret(), state_.model.CaretEndsLine()};
 }
 
 void EditView::ScrollToCaret() {
     const RECT area = TextArea();
-    const int width = std::max<int>(1, area.right - area.left);
-    const std::size_t caret = state_.model.caret();
-    const int line = LineOf(caret);
-    const Line l = LineAt(line);
-    const std::wstring_view text(state_.model.text());
-    const int column =
-        state_.layout.ColumnOf(text.substr(l.start, l.end - l.start), caret - l.start);
-    if (column < state_.firstColumn) {
-        state_.firstColumn = column;
-    } else if (column >= state_.firstColumn + width) {
-        state_.firstColumn = column - width + 1;
+    const int line = lines_.LineOf(Caret());
+    if (!wraps_) {
+        const int width = std::max<int>(1, area.right - area.left);
+        const int column = lines_.ColumnOf(Caret());
+        if (column < state_.firstColumn) {
+            state_.firstColumn = column;
+        } else if (column >= state_.firstColumn + width) {
+            state_.firstColumn = column - width + 1;
+        }
     }
     if (line < state_.firstLine) {
         state_.firstLine = line;
@@ -102,13 +98,32 @@ void EditView::ScrollToCaret() {
     }
 }
 
-std::size_t EditView::IndexAt(POINT point) const {
+void EditView::ScrollTo(int firstLine) {
+    state_.firstLine = std::clamp(firstLine, 0, LastFirstLine());
+}
+
+EditLines::Place EditView::PlaceAt(POINT point) const {
     const RECT area = TextArea();
     const int line = multiline_ ? state_.firstLine + std::max<int>(0, point.y - area.top) : 0;
-    const Line l = LineAt(std::min(line, LineCount() - 1));
-    const std::wstring_view text(state_.model.text());
     const int column = state_.firstColumn + std::max<int>(0, point.x - area.left);
-    return l.start + state_.layout.IndexAt(text.substr(l.start, l.end - l.start), column);
+    return lines_.PlaceAt(line, column);
+}
+
+void EditView::MoveByLines(int count, bool extend) {
+    const int line = lines_.LineOf(Caret());
+    const int target = line + count;
+    if (target < 0 || target >= LineCount()) {
+        // Past the first or last line: to the start or end of the text.
+        state_.model.MoveTo(target < 0 ? 0 : state_.model.text().size(), extend);
+        return;
+    }
+    const EditLines::Place place = lines_.PlaceAt(target, lines_.ColumnOf(Caret()));
+    state_.model.MoveTo(place.index, extend, place.endsLine);
+}
+
+void EditView::MoveToLineEdge(bool end, bool extend) {
+    const EditLines::Line& line = lines_.At(lines_.LineOf(Caret()));
+    state_.model.MoveTo(end ? line.end : line.start, extend, end && line.wrapped);
 }
 
 CellStyle EditView::BaseStyle() const {
@@ -118,35 +133,45 @@ CellStyle EditView::BaseStyle() const {
     return (window_.style & ES_READONLY) != 0 ? theme::kFieldReadOnly : theme::kField;
 }
 
-void EditView::PaintLine(Painter& painter, int row, const Line& line, bool focused) const {
+void EditView::PaintLine(Painter& painter, int row, const EditLines::Line& line,
+                         bool focused) const {
     const RECT area = TextArea();
     const CellStyle base = BaseStyle();
     const bool showSelection = focused || (window_.style & ES_NOHIDESEL) != 0;
-    const std::wstring_view text(state_.model.text());
-    const std::wstring_view content = text.substr(line.start, line.end - line.start);
+    const std::wstring_view content = lines_.TextOf(line);
     int column = 0;
     for (std::size_t i = 0; i < content.size();) {
         const std::size_t at = line.start + i;
-        char32_t ch = DecodeNext(content, i);
-        const bool tab = ch == U'\t';
-        const int next = tab ? state_.layout.NextTabStop(column) : column + CharWidth(ch);
+        const char32_t ch = DecodeNext(content, i);
+        const int next = state_.layout.Advance(column, ch);
         const bool selected = showSelection && at >= state_.model.selectionStart() &&
                               at < state_.model.selectionEnd();
-        const CellStyle style = selected ? theme::kSelectedText : base;
         const int x = area.left + column - state_.firstColumn;
         if (x >= area.right) {
             break;
         }
         if (x >= area.left) {
             std::wstring shown;
-            if (tab) {
+            if (ch == U'\t') {
                 shown.assign(static_cast<std::size_t>(next - column), L' ');
             } else {
                 AppendCharacter(shown, ch);
             }
-            painter.Text(x, row, shown, style, area.right - x);
+            painter.Text(x, row, shown, selected ? theme::kSelectedText : base, area.right - x);
         }
         column = next;
+    }
+}
+
+void EditView::PaintCaret(Painter& painter) const {
+    const RECT area = TextArea();
+    int x = area.left + lines_.ColumnOf(Caret()) - state_.firstColumn;
+    const int y = area.top + lines_.LineOf(Caret()) - state_.firstLine;
+    if (wraps_) {
+        x = std::min<int>(x, area.right - 1); // after blanks that hang past the edge
+    }
+    if (x >= area.left && x < area.right && y >= area.top && y < area.bottom) {
+        painter.SetCursor(x, y);
     }
 }
 
@@ -163,20 +188,13 @@ void EditView::Paint(Painter& painter, bool focused) const {
         if (number >= LineCount()) {
             break;
         }
-        PaintLine(painter, row, LineAt(number), focused);
+        PaintLine(painter, row, lines_.At(number), focused);
+    }
+    if (const auto bar = Bar()) {
+        bar->Paint(painter, theme::kScrollBar);
     }
     if (focused) {
-        const std::size_t caret = state_.model.caret();
-        const int line = LineOf(caret);
-        const Line l = LineAt(line);
-        const std::wstring_view text(state_.model.text());
-        const int column =
-            state_.layout.ColumnOf(text.substr(l.start, l.end - l.start), caret - l.start);
-        const int x = area.left + column - state_.firstColumn;
-        const int y = area.top + line - state_.firstLine;
-        if (x >= area.left && x < area.right && y >= area.top && y < area.bottom) {
-            painter.SetCursor(x, y);
-        }
+        PaintCaret(painter);
     }
 }
 

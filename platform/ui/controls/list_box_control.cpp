@@ -91,28 +91,6 @@ LRESULT TypeAhead(HWND list, WindowObject& w, ListModel& m, wchar_t ch) {
     return 0;
 }
 
-void ScrollBarClick(ListModel& m, const ScrollBar& bar, int row) {
-    switch (bar.HitAt(row)) {
-    case ScrollBar::Hit::LineUp:
-        m.ScrollBy(-1);
-        break;
-    case ScrollBar::Hit::LineDown:
-        m.ScrollBy(1);
-        break;
-    case ScrollBar::Hit::PageUp:
-        m.ScrollBy(-m.PageSize());
-        break;
-    case ScrollBar::Hit::PageDown:
-        m.ScrollBy(m.PageSize());
-        break;
-    case ScrollBar::Hit::Thumb:
-        m.ScrollBy(bar.LineAt(row) - m.Top());
-        break;
-    case ScrollBar::Hit::None:
-        break;
-    }
-}
-
 LRESULT Click(HWND list, WindowObject& w, ListBoxState& state, WPARAM flags, LPARAM lParam) {
     SetFocus(list);
     if (StateOf<ListBoxState>(list) != &state) {
@@ -121,7 +99,7 @@ LRESULT Click(HWND list, WindowObject& w, ListBoxState& state, WPARAM flags, LPA
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const ListBoxView view(w, state.model);
     if (const auto bar = view.Bar(); bar && p.x == bar->x) {
-        ScrollBarClick(state.model, *bar, p.y);
+        state.model.ScrollBy(bar->FirstAfterClick(p.y) - state.model.Top());
         return 0;
     }
     const int index = view.ItemAt(p);

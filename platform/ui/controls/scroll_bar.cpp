@@ -60,4 +60,22 @@ int ScrollBar::LineAt(int row) const {
     return (total - visible) * at / (track - 1);
 }
 
+int ScrollBar::FirstAfterClick(int row) const {
+    switch (HitAt(row)) {
+    case Hit::LineUp:
+        return first - 1;
+    case Hit::LineDown:
+        return first + 1;
+    case Hit::PageUp:
+        return first - visible;
+    case Hit::PageDown:
+        return first + visible;
+    case Hit::Thumb:
+        return LineAt(row);
+    case Hit::None:
+        break;
+    }
+    return first;
+}
+
 } // namespace platform::ui

@@ -20,6 +20,9 @@ struct ScrollBar {
     Hit HitAt(int row) const;
     // The first line that puts the thumb at `row` (for a click on the thumb or track).
     int LineAt(int row) const;
+    // The first line in view after a click at `row`: a line on the arrows, a page on the
+    // track, the thumb's place on the thumb; not yet held within the content.
+    int FirstAfterClick(int row) const;
 
 private:
     int TrackRows() const { return height - 2; }

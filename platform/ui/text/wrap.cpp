@@ -1,6 +1,6 @@
 #include "text/wrap.h"
 
-#include "text/utf16.h"
+#include "text/line_breaks.h"
 #include "win/painter.h"
 
 namespace platform::ui {
@@ -22,33 +22,15 @@ std::vector<std::wstring> SplitLines(std::wstring_view text) {
 }
 
 void WrapLine(const std::wstring& line, int width, std::vector<std::wstring>& out) {
-    std::size_t start = 0;
-    while (start < line.size()) {
-        int columns = 0;
-        std::size_t i = start;
-        std::size_t lastBlank = std::wstring::npos;
-        while (i < line.size()) {
-            std::size_t next = i;
-            const int w = CharWidth(DecodeNext(line, next));
-            if (columns + w > width && i > start) {
-                break;
-            }
-            if (line[i] == L' ') {
-                lastBlank = i;
-            }
-            columns += w;
-            i = next;
+    const ColumnAdvance advance = [](int column, char32_t ch) { return column + CharWidth(ch); };
+    for (std::size_t start = 0; start < line.size();) {
+        const std::size_t next = NextLineStart(line, start, width, advance);
+        std::size_t end = next;
+        while (end > start && line[end - 1] == L' ') {
+            --end; // the blanks at a break are not shown
         }
-        if (i >= line.size()) {
-            out.push_back(line.substr(start));
-            return;
-        }
-        std::size_t end = lastBlank != std::wstring::npos && lastBlank > start ? lastBlank : i;
         out.push_back(line.substr(start, end - start));
-        start = end;
-        while (start < line.size() && line[start] == L' ') {
-            ++start;
-        }
+        start = next;
     }
 }
 
