@@ -1,5 +1,6 @@
 #include "dialog/Korvel.h"
 
+#include "ClearingName.h"
 #include "RestoreLog.h"
 #include "SaveLine.h"
 #include "StringQuotes.h"
@@ -25,8 +26,7 @@ bool RestoreValue(CKorvel& dialog, SaveLine& line, int typeIndex) {
     // The browser leaves these alone when the value typed is empty; a file that holds an
     // empty one means it, and the host clears them with a full stop.
     if (value.IsEmpty() && (typeIndex == vtChar || typeIndex == vtString) &&
-        (line.name.CompareNoCase(L"PROJECTNAME") == 0 || line.name.CompareNoCase(L"UCSBASE") == 0 ||
-         line.name.CompareNoCase(L"PUCSBASE") == 0)) {
+        IsClearedByFullStop(line.name)) {
         value = L".";
     }
     return dialog.ApplyValue(value, typeIndex, line.name, FALSE) == IX_RTNORM;

@@ -1,5 +1,6 @@
 #include "ScriptValue.h"
 
+#include "ClearingName.h"
 #include "HostValue.h"
 #include "catalogue/SysRcd.h"
 #include "catalogue/VariableType.h"
@@ -43,8 +44,7 @@ CString IntegerText(const CString& name) {
 CString TextValue(const CString& name) {
     const CString text = ReadTextVar(name);
     // The host's script clears these with a full stop; an empty string would not be taken.
-    if (text.IsEmpty() && (IsNamed(name, L"UCSBASE") || IsNamed(name, L"PUCSBASE") ||
-                           IsNamed(name, L"PROJECTNAME"))) {
+    if (text.IsEmpty() && IsClearedByFullStop(name)) {
         return L"\".\"";
     }
     return ScriptString(text);
