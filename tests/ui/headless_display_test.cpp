@@ -109,4 +109,37 @@ TEST(HeadlessDisplay, TheComposedScreenShowsWhatAUserWouldSee) {
     platform::ui::SetDisplay(nullptr);
 }
 
+TEST(HeadlessDisplay, AWindowOverTheCaretHidesTheCursor) {
+    std::istringstream input;
+    std::ostringstream output;
+    platform::ui::HeadlessDisplay display(input, output);
+    platform::ui::SetDisplay(&display);
+    const HWND dialog = CreateDialogIndirectParamW(nullptr, &kDialog, nullptr, &Proc, 0);
+    ASSERT_NE(dialog, nullptr);
+    ShowWindow(dialog, SW_SHOW);
+    const HWND edit = GetDlgItem(dialog, 10);
+    platform::ui::RefreshScreen();
+    const platform::ui::CellBuffer& screen = platform::ui::Screen();
+    const POINT caret{screen.cursorX, screen.cursorY};
+    ASSERT_GE(caret.x, 0);
+    // A window that ends just left of the caret's cell leaves it in sight; one that takes
+    // that cell in hides it, although the edit keeps the focus below.
+    const HWND beside = CreateWindowExW(0, WC_STATICW, L"", WS_POPUP | WS_VISIBLE, caret.x - 3,
+                                        caret.y, 3, 1, nullptr, nullptr, nullptr, nullptr);
+    platform::ui::RefreshScreen();
+    EXPECT_EQ(screen.cursorX, caret.x);
+    EXPECT_EQ(screen.cursorY, caret.y);
+    const HWND over = CreateWindowExW(0, WC_STATICW, L"", WS_POPUP | WS_VISIBLE, caret.x - 3,
+                                      caret.y, 4, 1, nullptr, nullptr, nullptr, nullptr);
+    platform::ui::RefreshScreen();
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(screen.cursorX, -1);
+    DestroyWindow(over);
+    platform::ui::RefreshScreen();
+    EXPECT_EQ(screen.cursorX, caret.x);
+    DestroyWindow(beside);
+    DestroyWindow(dialog);
+    platform::ui::SetDisplay(nullptr);
+}
+
 } // namespace

@@ -50,6 +50,25 @@ void PaintTree(HWND handle, CellBuffer& buffer, const RECT& clip, bool active) {
     }
 }
 
+// A top-level window hides the cursor that a window below it put where it is drawn: only a
+// caret in sight shows, also when a window below has taken the focus back.
+void PaintTopLevel(HWND handle, CellBuffer& buffer, const RECT& clip, bool active) {
+    const POINT below{buffer.cursorX, buffer.cursorY};
+    buffer.cursorX = -1;
+    buffer.cursorY = -1;
+    PaintTree(handle, buffer, clip, active);
+    if (buffer.cursorX >= 0) {
+        return;
+    }
+    const WindowObject* w = FindWindowObject(handle);
+    const RECT drawn =
+        w != nullptr && (w->style & WS_VISIBLE) != 0 ? Intersect(ScreenRectOf(*w), clip) : RECT{};
+    if (!PtInRect(&drawn, below)) {
+        buffer.cursorX = below.x;
+        buffer.cursorY = below.y;
+    }
+}
+
 void Compose(CellBuffer& target) {
     static CellBuffer scratch(0, 0);
     if (scratch.width() != target.width() || scratch.height() != target.height()) {
@@ -67,7 +86,7 @@ void Compose(CellBuffer& target) {
     const std::vector<HWND> windows = WindowTable::Instance().TopLevel();
     for (HWND window : windows) {
         if (window != HostWindow()) {
-            PaintTree(window, scratch, all, window == top);
+            PaintTopLevel(window, scratch, all, window == top);
         }
     }
     for (int y = 0; y < target.height(); ++y) {
