@@ -23,6 +23,16 @@ const JsonValue& Dump::Control(int id) const {
     return none;
 }
 
+std::vector<int> Dump::Ids(const std::string& controlClass) const {
+    std::vector<int> ids;
+    for (const JsonValue& control : value_["controls"].Items()) {
+        if (control["class"].String() == controlClass) {
+            ids.push_back(control["id"].Int());
+        }
+    }
+    return ids;
+}
+
 std::vector<std::string> Dump::Items(int id) const {
     std::vector<std::string> texts;
     for (const JsonValue& item : Control(id)["items"].Items()) {

@@ -25,6 +25,8 @@ public:
     int Top(int id) const { return Control(id)["top"].Int(); }
     // The control's rectangle: left, top, right, bottom.
     std::vector<int> Rect(int id) const;
+    // The ids of the controls of one class ("Button", ...), in the window's order.
+    std::vector<int> Ids(const std::string& controlClass) const;
     std::vector<int> WindowRect() const;
 
 private:

@@ -205,6 +205,22 @@ bool TmuxSession::WaitUntilGone(const std::string& text, std::chrono::millisecon
     return PollUntil([&] { return Capture().find(text) == std::string::npos; }, deadline);
 }
 
+std::optional<std::pair<int, int>> TmuxSession::Cursor() {
+    std::istringstream state(
+        Tmux({"display-message", "-p", "-t", kSession, "#{cursor_flag} #{cursor_x} #{cursor_y}"}));
+    int shown = 0;
+    std::pair<int, int> cell{-1, -1};
+    if (!(state >> shown >> cell.first >> cell.second) || shown == 0) {
+        return std::nullopt;
+    }
+    return cell;
+}
+
+bool TmuxSession::WaitForCursor(const std::optional<std::pair<int, int>>& cell,
+                                std::chrono::milliseconds deadline) {
+    return PollUntil([&] { return Cursor() == cell; }, deadline);
+}
+
 bool TmuxSession::Running() {
     return Tmux({"display-message", "-p", "-t", kSession, "#{pane_dead}"}) == "0\n";
 }

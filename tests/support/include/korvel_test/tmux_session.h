@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,11 @@ public:
                      std::chrono::milliseconds deadline = std::chrono::seconds(10));
     // Polls until `text` no longer shows.
     bool WaitUntilGone(const std::string& text,
+                       std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    // The cell (column, row) of the pane's cursor; nothing while the cursor is hidden.
+    std::optional<std::pair<int, int>> Cursor();
+    // Polls until the cursor is at `cell`, or hidden when `cell` is nothing.
+    bool WaitForCursor(const std::optional<std::pair<int, int>>& cell,
                        std::chrono::milliseconds deadline = std::chrono::seconds(10));
     // True while the session's program runs.
     bool Running();

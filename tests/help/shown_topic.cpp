@@ -1,0 +1,24 @@
+#include "shown_topic.h"
+
+#include <gtest/gtest.h>
+
+namespace helptest {
+namespace {
+
+const int kPage = 1;
+// The topic's title, and its first heading as the page sets it.
+const std::string kTitle = "System Variable Browser";
+const std::string kHeading = "System Variable Browser\n=======================\n\n";
+
+} // namespace
+
+void ExpectBrowsersTopic(const dialogtest::Dump& dump) {
+    EXPECT_EQ(dump.Class(), "HH Parent");
+    EXPECT_EQ(dump.Caption(), kTitle);
+    EXPECT_EQ(dump.Ids("HH Child"), std::vector<int>{kPage});
+    EXPECT_EQ(dump.Focus(), kPage);
+    EXPECT_TRUE(dump.Text(kPage).starts_with(kHeading)) << dump.Text(kPage);
+    EXPECT_NE(dump.Text(kPage).find("The KORVEL command opens"), std::string::npos);
+}
+
+} // namespace helptest
