@@ -1,7 +1,8 @@
 // The catalogue load beside a plain getc loop over the same file, in the same iteration, for
-// 10 k, 100 k and 1 M entries. Counters: the load's time over the loop's ("vs_getc"), the
-// load's time over the load of a tenth of the entries ("vs_tenth", linear is 10), the heap
-// that the records hold and the process's peak resident memory.
+// 10 k, 100 k and 1 M entries. Counters: the milliseconds of the load and of the loop
+// ("load_ms", "getc_ms"), the load's time over the loop's ("vs_getc"), the load of a tenth of
+// the entries ("tenth_ms") and the load's time over it ("vs_tenth", linear is 10), the heap
+// that the records hold, the file's size and the process's peak resident memory.
 #include "generated_catalogue.h"
 
 #include "dialog/Korvel.h"
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <malloc.h>
 #include <map>
 #include <sys/resource.h>
@@ -72,13 +74,16 @@ void LoadBesideGetc(benchmark::State& state) {
     }
     const double iterations = static_cast<double>(state.iterations());
     loadSeconds[entries] = load / iterations;
+    state.counters["load_ms"] = loadSeconds[entries] * 1e3;
     state.counters["getc_ms"] = loop / iterations * 1e3;
     state.counters["vs_getc"] = load / loop;
     const auto tenth = loadSeconds.find(entries / 10);
     if (tenth != loadSeconds.end()) {
+        state.counters["tenth_ms"] = tenth->second * 1e3;
         state.counters["vs_tenth"] = loadSeconds[entries] / tenth->second;
     }
     state.counters["records_MB"] = recordsHeap / 1e6;
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
     state.counters["peak_rss_MB"] = PeakResidentBytes() / 1e6;
     state.SetItemsProcessed(static_cast<std::int64_t>(entries) * state.iterations());
 }

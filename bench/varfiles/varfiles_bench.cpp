@@ -2,7 +2,8 @@
 // entries, in the same iteration. The catalogue repeats the shipped one, so that every saved
 // variable is one the host knows and restore really sets it. Counters: restore's and save's
 // time over the load's ("restore_vs_load", "save_vs_load"), and each over its time for a
-// tenth of the entries ("restore_vs_tenth", "save_vs_tenth"; linear is 10).
+// tenth of the entries ("restore_vs_tenth", "save_vs_tenth"; linear is 10), with those
+// times ("tenth_restore_ms", "tenth_save_ms").
 #include "dialog/Korvel.h"
 #include "module/ModuleState.h"
 #include "module/ResourceScope.h"
@@ -143,6 +144,8 @@ void SaveAndRestoreBesideLoad(benchmark::State& state) {
     state.counters["restore_vs_load"] = mean.restore / mean.load;
     const auto tenth = timesByEntries.find(entries / 10);
     if (tenth != timesByEntries.end()) {
+        state.counters["tenth_save_ms"] = tenth->second.save * 1e3;
+        state.counters["tenth_restore_ms"] = tenth->second.restore * 1e3;
         state.counters["save_vs_tenth"] = mean.save / tenth->second.save;
         state.counters["restore_vs_tenth"] = mean.restore / tenth->second.restore;
     }

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <fnmatch.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,21 @@ std::size_t CountFnmatch(const Mask& mask) {
     return matches;
 }
 
-template <std::size_t (*Count)(const Mask&)> void MatchNames(benchmark::State& state) {
-    const Mask& mask = kMasks[state.range(0)];
+// The run's mask as its label; false (the run skipped) when the two matchers disagree on
+// what matches, for then a comparison means nothing.
+bool PrepareMask(benchmark::State& state, const Mask& mask) {
     state.SetLabel(std::string(mask.fnmatchAlternatives.front()) +
                    (mask.fnmatchAlternatives.size() > 1 ? ",..." : ""));
-    // Both sides must agree on what matches, or the comparison means nothing.
     if (CountWildcard(mask) != CountFnmatch(mask)) {
         state.SkipWithError("the two matchers disagree");
+        return false;
+    }
+    return true;
+}
+
+template <std::size_t (*Count)(const Mask&)> void MatchNames(benchmark::State& state) {
+    const Mask& mask = kMasks[state.range(0)];
+    if (!PrepareMask(state, mask)) {
         return;
     }
     std::size_t matches = 0;
@@ -82,6 +91,34 @@ void AllMasks(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK_TEMPLATE(MatchNames, CountWildcard)->Name("ixutWcMatchEx")->Apply(AllMasks);
 BENCHMARK_TEMPLATE(MatchNames, CountFnmatch)->Name("fnmatch")->Apply(AllMasks);
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Both matchers over all names in the same iteration, so that load on the machine falls on
+// both alike. Counters: milliseconds of each over all names, and the one's over the other's.
+void BesideFnmatch(benchmark::State& state) {
+    const Mask& mask = kMasks[state.range(0)];
+    if (!PrepareMask(state, mask)) {
+        return;
+    }
+    double ours = 0.0;
+    double peer = 0.0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(CountWildcard(mask));
+        ours += Seconds(start);
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(CountFnmatch(mask));
+        peer += Seconds(start);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["wcmatch_ms"] = ours / n * 1e3;
+    state.counters["fnmatch_ms"] = peer / n * 1e3;
+    state.counters["ratio"] = peer > 0.0 ? ours / peer : 0.0;
+}
+BENCHMARK(BesideFnmatch)->Apply(AllMasks);
 
 } // namespace
 
