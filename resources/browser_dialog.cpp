@@ -34,11 +34,12 @@ constexpr DWORD kDescriptionStyle = kChild | WS_BORDER | WS_TABSTOP | WS_VSCROLL
                                     ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL;
 
 // In tab order. The list, the description and the message line span the rows between the
-// mask and the buttons, so that a resize can grow them and move the buttons down.
+// mask and the buttons, so that a resize can grow them and move the buttons down; the
+// buttons take the last row.
 const platform::res::DialogItem kItems[] = {
     {L"Static", L"Mask:", kLabel, Cols(1), Rows(0), Cols(5), Rows(1), kLabelStyle, 0},
     {L"Edit", L"", IDC_MASK, Cols(7), Rows(0), Cols(20), Rows(1), kInput, 0},
-    {L"ListBox", L"", IDC_VARIABLE_LIST, Cols(1), Rows(1), Cols(26), Rows(16), kListStyle, 0},
+    {L"ListBox", L"", IDC_VARIABLE_LIST, Cols(1), Rows(1), Cols(26), Rows(18), kListStyle, 0},
     {L"Static", L"Type:", kLabel, Cols(kPanel), Rows(0), Cols(11), Rows(1), kLabelStyle, 0},
     {L"Edit", L"", IDC_TYPE, Cols(kField0), Rows(0), Cols(20), Rows(1), kField, 0},
     {L"Static", L"Storage:", kLabel, Cols(kPanel), Rows(1), Cols(11), Rows(1), kLabelStyle, 0},
@@ -51,29 +52,30 @@ const platform::res::DialogItem kItems[] = {
      0},
     {L"Static", L"New value:", kLabel, Cols(kPanel), Rows(4), Cols(11), Rows(1), kLabelStyle, 0},
     {L"Edit", L"", IDC_NEW_VALUE, Cols(kField0), Rows(4), Cols(kFieldWidth), Rows(1), kInput, 0},
-    {L"Static", L"Description:", kLabel, Cols(kPanel), Rows(6), Cols(13), Rows(1), kLabelStyle, 0},
-    {L"Edit", L"", IDC_DESCRIPTION, Cols(kPanel), Rows(7), Cols(kField0 + kFieldWidth - kPanel),
-     Rows(10), kDescriptionStyle, 0},
-    {L"Static", L"", IDC_MESSAGE, Cols(1), Rows(17), Cols(74), Rows(1), kLabelStyle | SS_NOPREFIX,
+    {L"Static", L"Description:", kLabel, Cols(kPanel), Rows(5), Cols(13), Rows(1), kLabelStyle, 0},
+    {L"Edit", L"", IDC_DESCRIPTION, Cols(kPanel), Rows(6), Cols(kField0 + kFieldWidth - kPanel),
+     Rows(13), kDescriptionStyle, 0},
+    {L"Static", L"", IDC_MESSAGE, Cols(1), Rows(19), Cols(74), Rows(1), kLabelStyle | SS_NOPREFIX,
      0},
-    {L"Button", L"Load...", IDC_LOAD, Cols(1), Rows(19), Cols(12), Rows(1), kButton, 0},
-    {L"Button", L"Save all...", IDC_SAVE, Cols(14), Rows(19), Cols(20), Rows(1), kButton, 0},
-    {L"Button", L"OK", IDOK, Cols(46), Rows(19), Cols(8), Rows(1),
+    {L"Button", L"Load...", IDC_LOAD, Cols(1), Rows(20), Cols(12), Rows(1), kButton, 0},
+    {L"Button", L"Save all...", IDC_SAVE, Cols(14), Rows(20), Cols(20), Rows(1), kButton, 0},
+    {L"Button", L"OK", IDOK, Cols(47), Rows(20), Cols(8), Rows(1),
      kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
-    {L"Button", L"Cancel", IDCANCEL, Cols(55), Rows(19), Cols(10), Rows(1), kButton, 0},
-    {L"Button", L"Help", ID_HELP, Cols(66), Rows(19), Cols(8), Rows(1), kButton, 0},
+    {L"Button", L"Cancel", IDCANCEL, Cols(56), Rows(20), Cols(10), Rows(1), kButton, 0},
+    {L"Button", L"Help", ID_HELP, Cols(67), Rows(20), Cols(8), Rows(1), kButton, 0},
 };
 
 } // namespace
 
-// 78 × 23 cells with its frame: the client area of 76 × 21 holds the controls above.
+// The size is the client area's, as in every dialog template: 76 × 21 cells, 78 × 23 with
+// the frame, one column free at either side.
 const platform::res::DialogTemplate kBrowserDialog = {
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_CENTER,
     0,
     0,
     0,
-    Cols(78),
-    Rows(23),
+    Cols(76),
+    Rows(21),
     L"Korvel - System Variables",
     kItems,
     sizeof(kItems) / sizeof(kItems[0]),

@@ -3,6 +3,7 @@
 #include "IxTreskoRes/resource_ids.h"
 #include "win/styles.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,11 +69,12 @@ TEST_F(BrowserDialog, HoldsEveryControlWithItsClassAndStyle) {
     }
 }
 
+// A template's size is its client area's; the frame takes a cell on every side.
 TEST_F(BrowserDialog, IsResizableAndFitsAnEightyByTwentyFiveTerminal) {
     EXPECT_NE(dialog->style & WS_THICKFRAME, 0u);
     EXPECT_NE(std::wstring(dialog->caption), L"");
-    EXPECT_LE(dialog->cx, 80 * kUnitsPerColumn);
-    EXPECT_LE(dialog->cy, 25 * kUnitsPerRow);
+    EXPECT_LE(dialog->cx / kUnitsPerColumn + 2, 80);
+    EXPECT_LE(dialog->cy / kUnitsPerRow + 2, 25);
 }
 
 struct Box {
@@ -104,6 +106,29 @@ TEST_F(BrowserDialog, ControlsSitOnWholeCellsWithoutOverlapping) {
             EXPECT_FALSE(Overlap(box, BoxOf(dialog->items[j]))) << "items " << i << ", " << j;
         }
     }
+}
+
+// No dead space: every row holds a control, and the controls leave at most one column free at
+// either side.
+TEST_F(BrowserDialog, ControlsFillTheDialogWithoutEmptyRows) {
+    const int rows = dialog->cy / kUnitsPerRow;
+    std::vector<bool> used(static_cast<std::size_t>(rows), false);
+    int left = dialog->cx;
+    int right = 0;
+    for (UINT i = 0; i < dialog->itemCount; ++i) {
+        const Box box = BoxOf(dialog->items[i]);
+        for (int row = box.top / kUnitsPerRow; row < box.bottom / kUnitsPerRow && row < rows;
+             ++row) {
+            used[static_cast<std::size_t>(row)] = true;
+        }
+        left = std::min(left, box.left);
+        right = std::max(right, box.right);
+    }
+    for (int row = 0; row < rows; ++row) {
+        EXPECT_TRUE(used[static_cast<std::size_t>(row)]) << "row " << row;
+    }
+    EXPECT_LE(left, kUnitsPerColumn);
+    EXPECT_GE(right, dialog->cx - kUnitsPerColumn);
 }
 
 // When the dialog grows, the list and the description grow down and the message line and
