@@ -8,7 +8,8 @@
 #   BENCH_BUILD_DIR=DIR  build and use DIR (RelWithDebInfo) instead of the default preset
 #   BENCH_KEEP=DIR       keep each program's JSON output and log in DIR
 #
-# Exit status: 0 every target met, 1 a target missed, 2 a measure without a result.
+# Exit status: 0 every target met, 1 a target missed, 2 a measure without a result, 3 the
+# build failed.
 set -euo pipefail
 shopt -s nullglob
 cd "$(dirname "$0")/.."
@@ -19,12 +20,18 @@ build="${BENCH_BUILD_DIR:-}"
 
 # The build's and the programs' chatter goes to standard error: standard output is the table.
 if [ -z "$build" ]; then
-    bash scripts/build.sh default >&2
+    build_all() { bash scripts/build.sh default >&2; }
     build=build
 else
-    bash scripts/deps.sh >&2
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" -j "$(nproc)" >&2
+    build_all() {
+        bash scripts/deps.sh >&2 &&
+            cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+            cmake --build "$build" -j "$(nproc)" >&2
+    }
+fi
+if ! build_all; then
+    echo "The build failed: no benchmarks run." >&2
+    exit 3
 fi
 
 results="${BENCH_KEEP:-}"
