@@ -122,5 +122,19 @@ TEST_F(ZornInTmux, QuitEndsTheHost) {
     EXPECT_TRUE(tmux->WaitUntilEnded()) << tmux->Capture();
 }
 
+// The terminal is given back first, so that the reason stays on it.
+TEST(ZornInTmuxUnstarted, AHostThatCannotStartSaysWhyAfterTheScreenIsGone) {
+    if (!TmuxSession::Available()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const std::string command = std::string("'") + KORVEL_ZORN +
+                                "' --codepage 4242; echo \"zorn ended: $?\"; exec sleep 600";
+    TmuxSession tmux(80, 12, {"/bin/sh", "-c", command});
+    ASSERT_TRUE(tmux.WaitFor("zorn ended: 2")) << tmux.Capture();
+    const std::string screen = tmux.Capture();
+    EXPECT_NE(screen.find("Code page 4242 is not available."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Command:"), std::string::npos) << screen;
+}
+
 } // namespace
 } // namespace platform::terminal

@@ -1,20 +1,16 @@
 #include "headless_loop.h"
 
-#include "startup.h"
+#include "host_session.h"
 #include "win/headless.h"
-#include "win/utf8.h"
 #include "win/window.h"
 #include "win/window_system.h"
 #include "zorn/command_line.h"
-#include "zorn/main_window.h"
 
-#include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace zorn::app {
 namespace {
-
-constexpr int kStartFailed = 2;
 
 // The main window of a host without a screen: there to parent dialogs, it draws nothing.
 HWND CreateHeadlessHostWindow() {
@@ -29,51 +25,26 @@ HWND CreateHeadlessHostWindow() {
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
 }
 
-class HeadlessSession {
-public:
-    explicit HeadlessSession(platform::ui::Display& display) {
-        platform::ui::SetDisplay(&display);
-        window_ = CreateHeadlessHostWindow();
-        platform::ui::SetHostWindow(window_);
-        SetMainWindow(window_);
-        SetFocus(window_);
+void ReadCommandLines(platform::ui::HeadlessDisplay& display) {
+    for (;;) {
+        platform::ui::ProcessPostedMessages();
+        if (platform::ui::InputEnded()) {
+            return; // a modal window saw the end of input and was cancelled
+        }
+        const auto line = display.ReadLine();
+        if (!line || !ExecuteCommandLine(*line)) {
+            return;
+        }
     }
-    ~HeadlessSession() {
-        SetMainWindow(nullptr);
-        platform::ui::SetHostWindow(nullptr);
-        DestroyWindow(window_);
-        platform::ui::SetDisplay(nullptr);
-    }
-    HeadlessSession(const HeadlessSession&) = delete;
-    HeadlessSession& operator=(const HeadlessSession&) = delete;
-
-private:
-    HWND window_ = nullptr;
-};
+}
 
 } // namespace
 
 int RunHeadlessLoop(const Options& options) {
-    platform::ui::HeadlessDisplay display(std::cin, std::cout);
-    HeadlessSession session(display);
-    std::wstring error;
-    if (!StartHost(options, error)) {
-        const std::string text = platform::WideToUtf8(error) + '\n';
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        return kStartFailed;
-    }
-    for (;;) {
-        platform::ui::ProcessPostedMessages();
-        if (platform::ui::InputEnded()) {
-            break; // a modal window saw the end of input and was cancelled
-        }
-        const auto line = display.ReadLine();
-        if (!line || !ExecuteCommandLine(*line)) {
-            break;
-        }
-    }
-    StopHost();
-    return 0;
+    auto display = std::make_unique<platform::ui::HeadlessDisplay>(std::cin, std::cout);
+    platform::ui::HeadlessDisplay& lines = *display;
+    return RunHost(std::move(display), &CreateHeadlessHostWindow, options,
+                   [&lines] { ReadCommandLines(lines); });
 }
 
 } // namespace zorn::app

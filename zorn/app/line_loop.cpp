@@ -8,18 +8,14 @@
 
 namespace zorn::app {
 
-void RunLineLoop(std::istream& input, bool showPrompt) {
+void RunLineLoop(std::istream& input) {
     std::string line;
     while (true) {
-        if (showPrompt) {
-            const std::string prompt = platform::WideToUtf8(CurrentPrompt());
-            std::fwrite(prompt.data(), 1, prompt.size(), stdout);
-            std::fflush(stdout);
-        }
+        const std::string prompt = platform::WideToUtf8(CurrentPrompt());
+        std::fwrite(prompt.data(), 1, prompt.size(), stdout);
+        std::fflush(stdout);
         if (!std::getline(input, line)) {
-            if (showPrompt) {
-                std::fputc('\n', stdout);
-            }
+            std::fputc('\n', stdout);
             return;
         }
         if (!line.empty() && line.back() == '\r') {
