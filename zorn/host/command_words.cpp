@@ -71,4 +71,13 @@ std::optional<std::wstring> ReadArgument(std::wstring_view rest) {
     return std::nullopt;
 }
 
+std::optional<std::wstring> ReadRequiredArgument(std::wstring_view rest, unsigned usage) {
+    std::optional<std::wstring> argument = ReadArgument(rest);
+    if (argument && argument->empty()) {
+        PrintHostText(usage);
+        return std::nullopt;
+    }
+    return argument;
+}
+
 } // namespace zorn

@@ -23,5 +23,8 @@ CommandWords SplitCommand(std::wstring_view line);
 // double quote, the quoted text with the host script's escapes (\" \\ \n \r \t) read. When
 // the quoted form is broken or followed by more text, prints why and gives nothing.
 std::optional<std::wstring> ReadArgument(std::wstring_view rest);
+// ReadArgument for a command that cannot go without it: an empty one prints `usage` (a host
+// text number) and gives nothing as well.
+std::optional<std::wstring> ReadRequiredArgument(std::wstring_view rest, unsigned usage);
 
 } // namespace zorn

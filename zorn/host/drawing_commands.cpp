@@ -9,12 +9,8 @@
 namespace zorn {
 
 void RunOpen(const std::wstring& arguments) {
-    const auto file = ReadArgument(arguments);
+    const auto file = ReadRequiredArgument(arguments, text::kOpenUsage);
     if (!file) {
-        return;
-    }
-    if (file->empty()) {
-        PrintHostText(text::kOpenUsage);
         return;
     }
     OpenDrawing(ToPath(*file));

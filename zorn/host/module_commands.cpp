@@ -21,12 +21,8 @@ void RunModules(const std::wstring&) {
 }
 
 void RunUnload(const std::wstring& arguments) {
-    const auto name = ReadArgument(arguments);
+    const auto name = ReadRequiredArgument(arguments, text::kUnloadUsage);
     if (!name) {
-        return;
-    }
-    if (name->empty()) {
-        PrintHostText(text::kUnloadUsage);
         return;
     }
     switch (ModuleManager::Instance().Unload(*name)) {

@@ -55,12 +55,8 @@ void RunLines(const std::wstring& file, const std::string& bytes) {
 } // namespace
 
 void RunScript(const std::wstring& arguments) {
-    const auto file = ReadArgument(arguments);
+    const auto file = ReadRequiredArgument(arguments, text::kScriptUsage);
     if (!file) {
-        return;
-    }
-    if (file->empty()) {
-        PrintHostText(text::kScriptUsage);
         return;
     }
     if (const auto& running = Running()) {
