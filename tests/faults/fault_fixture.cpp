@@ -39,7 +39,7 @@ korvel::test::ProcessRun FaultTest::HostRun(const std::string& input,
     run.input = input;
     run.workingFolder = work.path();
     // A host that waits for ever is a fault too; this guard ends it well before the test's.
-    run.guardSeconds = 120;
+    run.guardSeconds = 60;
     return run;
 }
 

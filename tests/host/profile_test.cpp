@@ -139,7 +139,7 @@ TEST_F(ProfileTest, AFolderInItsPlaceGivesTheDefaults) {
     zorn::UseProfile(profile);
     EXPECT_EQ(Value(kVariable), 2);
     ASSERT_EQ(output.lines.size(), 1u);
-    EXPECT_EQ(output.lines[0], zorn::FormatHostText(text::kProfileCannotRead, profile.wstring(),
+    EXPECT_EQ(output.lines[0], zorn::FormatHostText(text::kProfileLeftAlone, profile.wstring(),
                                                     zorn::HostText(text::kFileIsFolder)));
 }
 

@@ -64,6 +64,10 @@ const platform::res::StringEntry kStrings[] = {
      L"Cannot write the profile %s: %s. The settings are kept and written at the next save."},
     {kProfileSetAside, L"%s is not a profile; it was renamed %s. The defaults are used."},
     {kNoProfile, L"There is no place for a profile: settings are kept for this run only."},
+    {kProfileLeftAlone,
+     L"Cannot read the profile %s: %s. The defaults are used, and the file is left as it is."},
+    {kProfileNotWritten,
+     L"The profile %s could not be read, so the settings of this run are not written to it."},
 
     {kExprUnclosedString, L"a string has no closing double quote"},
     {kExprBadEscape, L"a string holds an unknown escape"},

@@ -137,6 +137,10 @@ std::optional<std::wstring> WriteFileAtomically(const std::filesystem::path& pat
                                                 const std::string& bytes, bool createFolder) {
     const std::filesystem::path target = Target(path);
     const std::filesystem::path folder = target.parent_path();
+    // The rename would replace a read-only file too; its mode says that it is not to change.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        return Reason(errno);
+    }
     if (createFolder && !folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);

@@ -20,7 +20,8 @@ FileRead ReadSmallFile(const std::filesystem::path& path, std::size_t limit);
 
 // Writes `bytes` to a new file beside `path`, flushes it to the disk and renames it over
 // `path`: a crash leaves the old file or the new one. A link is followed, so that the file
-// it names is replaced rather than the link. An existing file's permissions are kept.
+// it names is replaced rather than the link. An existing file's permissions are kept, and a
+// file that they do not let this process write is left as it is.
 // `createFolder` makes the missing folders first. Gives the reason on failure.
 std::optional<std::wstring> WriteFileAtomically(const std::filesystem::path& path,
                                                 const std::string& bytes, bool createFolder);

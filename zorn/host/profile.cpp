@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace zorn {
@@ -28,17 +30,45 @@ std::filesystem::path Environment(const char* name) {
     return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
-// Renames a file that is no profile, so that saving does not overwrite it.
-void SetAside(const std::filesystem::path& path) {
-    std::filesystem::path aside = path;
-    aside += ".broken";
+// Whether something may be at `path`: true unless it is known that nothing is.
+bool MayExist(const std::filesystem::path& path) {
     std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) {
-        PrintHostText(text::kNotAProfile, FromPath(path));
-    } else {
-        PrintHostText(text::kProfileSetAside, FromPath(path), FromPath(aside));
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+// A name beside `path` that nothing has taken: "NAME.broken", else "NAME.broken.N", so
+// that a file set aside before is not replaced.
+std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& path) {
+    constexpr int kTries = 100;
+    std::filesystem::path first = path;
+    first += ".broken";
+    for (int n = 0; n < kTries; ++n) {
+        std::filesystem::path aside = first;
+        if (n > 0) {
+            aside += "." + std::to_string(n);
+        }
+        if (!MayExist(aside)) {
+            return aside;
+        }
     }
+    return std::nullopt;
+}
+
+// Renames a file that is no profile, so that saving does not overwrite it; false when it
+// stays where it is.
+bool SetAside(const std::filesystem::path& path) {
+    const std::optional<std::filesystem::path> aside = FreeAsideName(path);
+    std::error_code error;
+    if (aside) {
+        std::filesystem::rename(path, *aside, error);
+    }
+    if (!aside || error) {
+        PrintHostText(text::kNotAProfile, FromPath(path));
+        return false;
+    }
+    PrintHostText(text::kProfileSetAside, FromPath(path), FromPath(*aside));
+    return true;
 }
 
 } // namespace
@@ -51,6 +81,8 @@ ProfileStore& ProfileStore::Instance() {
 void ProfileStore::Load(const std::filesystem::path& file) {
     path_ = file;
     kept_ = {};
+    leftAlone_ = false;
+    leftAloneReported_ = false;
     if (path_.empty()) {
         PrintHostText(text::kNoProfile);
     } else if (const FileRead read = ReadSmallFile(path_, kSizeLimit); read.bytes) {
@@ -58,13 +90,19 @@ void ProfileStore::Load(const std::filesystem::path& file) {
         if (parsed.text) {
             Apply(*parsed.text, parsed.badLines, parsed.firstBadLine);
         } else {
-            SetAside(path_);
+            leftAlone_ = !SetAside(path_);
         }
     } else if (!read.missing) {
-        PrintHostText(text::kProfileCannotRead, FromPath(path_), read.reason);
+        CannotRead(read.reason);
     }
     lastWritten_ = Serialize();
     lastFailed_.clear();
+}
+
+void ProfileStore::CannotRead(const std::wstring& reason) {
+    leftAlone_ = MayExist(path_);
+    PrintHostText(leftAlone_ ? text::kProfileLeftAlone : text::kProfileCannotRead, FromPath(path_),
+                  reason);
 }
 
 void ProfileStore::Apply(const KeyedText& text, int badLines, int firstBadLine) {
@@ -100,6 +138,13 @@ bool ProfileStore::Save(bool reportAgain) {
     const std::string text = Serialize();
     if (text == lastWritten_) {
         return true;
+    }
+    if (leftAlone_) {
+        if (!leftAloneReported_) {
+            PrintHostText(text::kProfileNotWritten, FromPath(path_));
+            leftAloneReported_ = true;
+        }
+        return false;
     }
     const auto failure = WriteFileAtomically(path_, text, true);
     if (!failure) {

@@ -23,6 +23,7 @@ private:
     ProfileStore() = default;
     std::string Serialize() const;
     void Apply(const KeyedText& text, int badLines, int firstBadLine);
+    void CannotRead(const std::wstring& reason);
 
     std::filesystem::path path_;
     // Everything but the Registry variables, whose values live in the variable table: the
@@ -30,6 +31,9 @@ private:
     KeyedText kept_;
     std::string lastWritten_;
     std::string lastFailed_;
+    // A file is there that could not be read: replacing it would destroy what it holds.
+    bool leftAlone_ = false;
+    bool leftAloneReported_ = false;
 };
 
 } // namespace zorn

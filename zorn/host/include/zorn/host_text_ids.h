@@ -61,6 +61,8 @@ inline constexpr unsigned kNotAProfile = 261;        // %s path
 inline constexpr unsigned kProfileCannotWrite = 262; // %s path, %s reason
 inline constexpr unsigned kProfileSetAside = 263;    // %s path, %s new name of the old file
 inline constexpr unsigned kNoProfile = 264;
+inline constexpr unsigned kProfileLeftAlone = 265;  // %s path, %s reason
+inline constexpr unsigned kProfileNotWritten = 266; // %s path
 
 // Reasons why a (setvar ...) line cannot be read
 inline constexpr unsigned kExprUnclosedString = 270;

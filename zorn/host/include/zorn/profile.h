@@ -10,9 +10,10 @@ namespace zorn {
 std::filesystem::path DefaultProfilePath();
 
 // Reads the profile at `file` into the Registry variables and the dialog data. A missing
-// file gives the defaults; one that cannot be read gives a message and the defaults, and one
-// that is no profile at all is also set aside (renamed) so that the next save does not
-// destroy it. An empty path keeps everything for this run only.
+// file gives the defaults; one that cannot be read gives a message and the defaults, and is
+// not written in this run, so that what it holds is not destroyed; one that is no profile at
+// all is set aside (renamed, beside earlier ones) and a new one is written. An empty path
+// keeps everything for this run only.
 void UseProfile(const std::filesystem::path& file);
 
 // Writes the profile when it changed since it was last written. A failure is reported (once
