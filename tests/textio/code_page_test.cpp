@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "scoped_code_page.h"
 
 #include "win/codepage.h"
 

@@ -1,4 +1,5 @@
-#include "temp_folder.h"
+#include "scoped_code_page.h"
+#include "wide_path.h"
 
 #include "AnsiLocale.h"
 #include "IxOfstream.h"
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using korvel::test::TempFolder;
 
 TEST(IxOfstream, StartsAsTheStandardStreamDoes) {
     IxOfstream stream;
@@ -20,51 +23,51 @@ TEST(IxOfstream, StartsAsTheStandardStreamDoes) {
 
 TEST(IxOfstream, EmptiesAnExistingFile) {
     TempFolder folder;
-    folder.WriteBytes("f", "old content");
+    folder.Write("f", "old content");
     IxOfstream stream;
-    stream.open(folder.WidePath("f").c_str());
+    stream.open(WidePath(folder, "f").c_str());
     EXPECT_FALSE(stream.fail());
-    EXPECT_EQ(folder.ReadBytes("f"), "");
+    EXPECT_EQ(folder.Read("f"), "");
 }
 
 TEST(IxOfstream, FailsInAMissingFolderAndCreatesNothing) {
     TempFolder folder;
     IxOfstream stream;
-    stream.open(folder.WidePath("none/f").c_str());
+    stream.open(WidePath(folder, "none/f").c_str());
     EXPECT_TRUE(stream.fail());
-    EXPECT_FALSE(folder.Exists("none"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "none"));
 }
 
 TEST(IxOfstream, StoresLineFeedsAsCrLf) {
     TempFolder folder;
     IxOfstream stream;
-    stream.open(folder.WidePath("f").c_str());
+    stream.open(WidePath(folder, "f").c_str());
     stream << L"A" << L"\n" << L"B";
     stream.close();
     EXPECT_FALSE(stream.fail());
-    EXPECT_EQ(folder.ReadBytes("f"), "\x41\x0D\x0A\x42");
+    EXPECT_EQ(folder.Read("f"), "\x41\x0D\x0A\x42");
 }
 
 TEST(IxOfstream, EndsTheFileBeforeACharacterTheCodePageLacks) {
     TempFolder folder;
     IxOfstream stream;
-    stream.open(folder.WidePath("f").c_str());
+    stream.open(WidePath(folder, "f").c_str());
     stream << L"AB" << L"x" << L"\u4E2D" << L"y";
     EXPECT_TRUE(stream.fail());
     stream << L"z";
     EXPECT_NO_THROW(stream.close());
     EXPECT_TRUE(stream.fail());
-    EXPECT_EQ(folder.ReadBytes("f"), "ABx");
+    EXPECT_EQ(folder.Read("f"), "ABx");
 }
 
 TEST(IxOfstream, RejectsABestFitCharacter) {
     TempFolder folder;
     IxOfstream stream;
-    stream.open(folder.WidePath("f").c_str());
+    stream.open(WidePath(folder, "f").c_str());
     stream << L"a\uFF21";
     EXPECT_TRUE(stream.fail());
     stream.close();
-    EXPECT_EQ(folder.ReadBytes("f"), "a");
+    EXPECT_EQ(folder.Read("f"), "a");
 }
 
 TEST(IxOfstream, StoresCharactersBelow0x80AsTheirOwnBytes) {
@@ -76,21 +79,21 @@ TEST(IxOfstream, StoresCharactersBelow0x80AsTheirOwnBytes) {
         bytes += c == L'\n' ? std::string("\r\n") : std::string(1, static_cast<char>(c));
     }
     IxOfstream stream;
-    stream.open(folder.WidePath("f").c_str());
+    stream.open(WidePath(folder, "f").c_str());
     stream << text.c_str();
     stream.close();
-    EXPECT_EQ(folder.ReadBytes("f"), bytes);
+    EXPECT_EQ(folder.Read("f"), bytes);
 }
 
 TEST(IxOfstream, WritesTheActiveCodePage) {
     TempFolder folder;
     ScopedCodePage japanese(932);
     IxOfstream stream;
-    stream.open(folder.WidePath("f").c_str());
+    stream.open(WidePath(folder, "f").c_str());
     stream << L"\u3042\u30BD!";
     stream.close();
     EXPECT_FALSE(stream.fail());
-    EXPECT_EQ(folder.ReadBytes("f"), "\x82\xA0\x83\x5C!");
+    EXPECT_EQ(folder.Read("f"), "\x82\xA0\x83\x5C!");
 }
 
 TEST(GetAnsiLocale, ConvertsWithTheActiveCodePage) {

@@ -1,4 +1,5 @@
-#include "temp_folder.h"
+#include "scoped_code_page.h"
+#include "wide_path.h"
 
 #include "IxCStdioFile.h"
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using korvel::test::TempFolder;
 
 using Lines = std::vector<std::wstring>;
 
@@ -87,11 +90,11 @@ class ReadLines : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadLines, GivesTheCharactersOfTheFile) {
     const ReadCase& c = GetParam();
     TempFolder folder;
-    folder.WriteBytes("f", c.bytes);
+    folder.Write("f", c.bytes);
     ScopedCodePage codePage(c.settings.codePage);
     IxCStdioFile file;
     Apply(file, c.settings);
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), c.settings.type));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), c.settings.type));
     Lines lines;
     CString line = L"left over";
     while (file.ReadString(line)) {
@@ -176,9 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IxCStdioFileRead, BufferReaderKeepsToItsSize) {
     TempFolder folder;
-    folder.WriteBytes("f", "abcd\n");
+    folder.Write("f", "abcd\n");
     IxCStdioFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::typeText));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::typeText));
     wchar_t buffer[4] = {L'x', L'x', L'x', L'x'};
     EXPECT_EQ(file.ReadString(buffer, 0), nullptr);
     EXPECT_EQ(buffer[0], L'x');
@@ -193,11 +196,11 @@ TEST(IxCStdioFileRead, BufferReaderKeepsToItsSize) {
 
 TEST(IxCStdioFileRead, GivesTheSecondHalfOfAPairWhereItBelongs) {
     TempFolder folder;
-    folder.WriteBytes("f", "\xF0\x9F\x98\x80"
-                           "A");
+    folder.Write("f", "\xF0\x9F\x98\x80"
+                      "A");
     IxCStdioFile file;
     file.SetEncoding(encodingUtf8);
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::typeText));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::typeText));
     wchar_t buffer[2];
     ASSERT_EQ(file.ReadString(buffer, 2), buffer);
     EXPECT_EQ(buffer[0], 0xD83D);
@@ -214,9 +217,9 @@ TEST(IxCStdioFileRead, GivesTheSecondHalfOfAPairWhereItBelongs) {
 TEST(IxCStdioFileRead, ReadsALineOfMegabytes) {
     TempFolder folder;
     const std::string line(3 * 1024 * 1024, 'z');
-    folder.WriteBytes("f", line + "\\U+0041\r\nend");
+    folder.Write("f", line + "\\U+0041\r\nend");
     IxCStdioFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::typeText));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::typeText));
     CString text;
     ASSERT_TRUE(file.ReadString(text));
     EXPECT_EQ(text.GetLength(), static_cast<int>(line.size()) + 1);

@@ -1,4 +1,5 @@
-#include "temp_folder.h"
+#include "scoped_code_page.h"
+#include "wide_path.h"
 
 #include "IxCStdioFile.h"
 
@@ -7,6 +8,8 @@
 #include <string>
 
 namespace {
+
+using korvel::test::TempFolder;
 
 struct EncodeCase {
     const char* name;
@@ -85,23 +88,23 @@ TEST(WriteString, WritesEachCharacterWithOneWrite) {
     TempFolder folder;
     CountingFile file;
     file.SetCrLf(TRUE);
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(),
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(),
                           CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
     file.WriteString(L"A\nB \\U+0041 \u4E2D");
     file.Close();
     EXPECT_EQ(file.writes, 13);
-    EXPECT_EQ(folder.ReadBytes("f"), "A\r\nB \\U+0041 \\U+4E2D");
+    EXPECT_EQ(folder.Read("f"), "A\r\nB \\U+0041 \\U+4E2D");
 }
 
 TEST(WriteString, JoinsASurrogatePairInUtf8) {
     TempFolder folder;
     IxCStdioFile file;
     file.SetEncoding(encodingUtf8);
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::modeCreate | CFile::modeWrite));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::modeCreate | CFile::modeWrite));
     const wchar_t text[] = {0xD83D, 0xDE00, 0xD83D, L'!', 0};
     file.WriteString(text);
     file.Close();
-    EXPECT_EQ(folder.ReadBytes("f"), "\xF0\x9F\x98\x80\xEF\xBF\xBD!");
+    EXPECT_EQ(folder.Read("f"), "\xF0\x9F\x98\x80\xEF\xBF\xBD!");
 }
 
 TEST(WriteBuffer, RefusesEightBytesOrLess) {
@@ -117,7 +120,7 @@ TEST(WriteBuffer, RefusesEightBytesOrLess) {
 TEST(WriteBuffer, CollectsBytesUntilFewAreFreeAndLeavesTheRestToItsOwner) {
     TempFolder folder;
     CountingFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(),
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(),
                           CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
     BYTE buffer[16];
     ASSERT_TRUE(file.SetWriteBuffer(buffer, sizeof(buffer)));
@@ -125,18 +128,18 @@ TEST(WriteBuffer, CollectsBytesUntilFewAreFreeAndLeavesTheRestToItsOwner) {
     EXPECT_EQ(file.writes, 1);
     file.WriteString(L"ij");
     file.Flush();
-    EXPECT_EQ(folder.ReadBytes("f"), "abc\\U+4E2D");
+    EXPECT_EQ(folder.Read("f"), "abc\\U+4E2D");
     file.FlushWriteBuffer();
     file.FlushWriteBuffer(); // nothing left: no write
     EXPECT_EQ(file.writes, 2);
     file.Close();
-    EXPECT_EQ(folder.ReadBytes("f"), "abc\\U+4E2Ddefghij");
+    EXPECT_EQ(folder.Read("f"), "abc\\U+4E2Ddefghij");
 }
 
 TEST(WriteBuffer, WritesOutTheOldBufferWhenAnotherIsSet) {
     TempFolder folder;
     IxCStdioFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(),
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(),
                           CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
     BYTE buffer[32];
     ASSERT_TRUE(file.SetWriteBuffer(buffer, sizeof(buffer)));
@@ -144,7 +147,7 @@ TEST(WriteBuffer, WritesOutTheOldBufferWhenAnotherIsSet) {
     ASSERT_TRUE(file.SetWriteBuffer(nullptr, 0));
     file.WriteString(L"!");
     file.Close();
-    EXPECT_EQ(folder.ReadBytes("f"), "kept!");
+    EXPECT_EQ(folder.Read("f"), "kept!");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "temp_folder.h"
+#include "scoped_code_page.h"
+#include "wide_path.h"
 
 #include "IxCStdioFile.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using korvel::test::TempFolder;
 
 // Pieces of text that stress the escape: its own characters, line ends, characters that a
 // code page has, lacks or has only as a best-fit substitute, and surrogate halves.
@@ -98,7 +101,7 @@ TEST_P(AnsiRoundTrip, GivesBackAnyTextButItsOwnEscapes) {
         {
             IxCStdioFile file;
             file.SetCrLf(r.crlf);
-            ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(),
+            ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(),
                                   CFile::modeCreate | CFile::modeWrite | r.type));
             // In pieces, so that pairs and escapes are cut between calls too.
             for (std::size_t at = 0; at < text.size(); at += 37) {
@@ -108,7 +111,7 @@ TEST_P(AnsiRoundTrip, GivesBackAnyTextButItsOwnEscapes) {
         }
         IxCStdioFile file;
         file.SetCrLf(r.crlf);
-        ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), r.type));
+        ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), r.type));
         const std::wstring back = ReadEverything(file);
         const std::wstring expected = WithOwnEscapesRead(text);
         ASSERT_EQ(back, expected) << "round " << round;

@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "wide_path.h"
 
 #include "afx/stdio_file.h"
 #include "win/runtime_file.h"
@@ -10,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using korvel::test::TempFolder;
 
 // Runs `action` and gives the cause of the CFileException it throws (-1 when none).
 template <class F> int ThrownCause(F action) {
@@ -45,10 +47,10 @@ class ReadMode : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(ReadMode, TranslatesLineEndsInTextModeOnly) {
     TempFolder folder;
-    folder.WriteBytes("f", GetParam().content);
+    folder.Write("f", GetParam().content);
     for (UINT chunk : {1u, 2u, 64u}) {
         CStdioFile file;
-        ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::modeRead | GetParam().type));
+        ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::modeRead | GetParam().type));
         EXPECT_EQ(ReadAll(file, chunk), GetParam().read) << "chunk " << chunk;
     }
 }
@@ -63,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadMode,
 TEST(StdioFile, JoinsACrLfSplitAcrossTheBuffer) {
     TempFolder folder;
     const std::string head(64 * 1024 - 1, 'x');
-    folder.WriteBytes("f", head + "\r\ny");
+    folder.Write("f", head + "\r\ny");
     CStdioFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::typeText));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::typeText));
     std::string bytes(70 * 1024, '\0');
     bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
     EXPECT_EQ(bytes, head + "\ny");
@@ -76,18 +78,18 @@ TEST(StdioFile, WritesLineFeedsAsCrLfInTextMode) {
     for (const UINT type : {CFile::typeText, CFile::typeBinary}) {
         CStdioFile file;
         ASSERT_TRUE(
-            file.Open(folder.WidePath("f").c_str(), CFile::modeCreate | CFile::modeWrite | type));
+            file.Open(WidePath(folder, "f").c_str(), CFile::modeCreate | CFile::modeWrite | type));
         file.Write("A\nB\n", 4);
         file.Close();
-        EXPECT_EQ(folder.ReadBytes("f"), type == CFile::typeText ? "A\r\nB\r\n" : "A\nB\n");
+        EXPECT_EQ(folder.Read("f"), type == CFile::typeText ? "A\r\nB\r\n" : "A\nB\n");
     }
 }
 
 TEST(StdioFile, CountsPositionsInFileBytes) {
     TempFolder folder;
-    folder.WriteBytes("f", "A\r\nBC");
+    folder.Write("f", "A\r\nBC");
     CStdioFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::typeText));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::typeText));
     char c = 0;
     file.Read(&c, 1);
     EXPECT_EQ(file.GetPosition(), 1u);
@@ -110,9 +112,9 @@ TEST(StdioFile, CountsPositionsInFileBytes) {
 
 TEST(StdioFile, WritesAtThePositionReadTo) {
     TempFolder folder;
-    folder.WriteBytes("f", "abcdef");
+    folder.Write("f", "abcdef");
     CStdioFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::modeReadWrite | CFile::typeBinary));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::modeReadWrite | CFile::typeBinary));
     char two[2];
     file.Read(two, 2);
     file.Write("XY", 2);
@@ -120,7 +122,7 @@ TEST(StdioFile, WritesAtThePositionReadTo) {
     file.Read(two, 2);
     EXPECT_EQ(std::string(two, 2), "ef");
     file.Close();
-    EXPECT_EQ(folder.ReadBytes("f"), "abXYef");
+    EXPECT_EQ(folder.Read("f"), "abXYef");
 }
 
 struct OpenCase {
@@ -136,14 +138,14 @@ class OpenFlags : public testing::TestWithParam<OpenCase> {};
 TEST_P(OpenFlags, CreateTruncateOrKeep) {
     TempFolder folder;
     if (GetParam().existing) {
-        folder.WriteBytes("f", "old");
+        folder.Write("f", "old");
     }
     {
         CStdioFile file;
-        const BOOL opened = file.Open(folder.WidePath("f").c_str(), GetParam().flags);
+        const BOOL opened = file.Open(WidePath(folder, "f").c_str(), GetParam().flags);
         EXPECT_EQ(opened != FALSE, GetParam().opens);
     }
-    EXPECT_EQ(folder.Exists("f") ? folder.ReadBytes("f") : "-", GetParam().content);
+    EXPECT_EQ(std::filesystem::exists(folder / "f") ? folder.Read("f") : "-", GetParam().content);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,9 +168,9 @@ TEST(StdioFile, FillsTheCallersExceptionWhenItCannotOpen) {
         std::wstring path;
         int cause;
     };
-    const Case cases[] = {{folder.WidePath("missing"), CFileException::fileNotFound},
-                          {folder.WidePath("no/such/folder"), CFileException::badPath},
-                          {folder.WidePath(""), CFileException::accessDenied},
+    const Case cases[] = {{WidePath(folder, "missing"), CFileException::fileNotFound},
+                          {WidePath(folder, "no/such/folder"), CFileException::badPath},
+                          {WidePath(folder, ""), CFileException::accessDenied},
                           {L"", CFileException::fileNotFound},
                           {std::wstring{L'/', 0xD800, L'x'}, CFileException::badPath}};
     for (const Case& c : cases) {
@@ -184,11 +186,11 @@ TEST(StdioFile, FillsTheCallersExceptionWhenItCannotOpen) {
 
 TEST(StdioFile, ThrowsOnMisuseAndErrors) {
     TempFolder folder;
-    folder.WriteBytes("f", "data");
+    folder.Write("f", "data");
     CStdioFile file;
     char c = 0;
     EXPECT_EQ(ThrownCause([&] { file.Read(&c, 1); }), CFileException::invalidFile);
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::typeText));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::typeText));
     EXPECT_EQ(ThrownCause([&] { file.Write("x", 1); }), CFileException::accessDenied);
     EXPECT_EQ(ThrownCause([&] { file.Seek(-1, CFile::begin); }), CFileException::badSeek);
     EXPECT_EQ(ThrownCause([&] { file.Seek(0, 7); }), CFileException::badSeek);
@@ -208,34 +210,34 @@ TEST(StdioFile, DestructorWritesWhatIsPending) {
     TempFolder folder;
     {
         CStdioFile file;
-        ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::modeCreate | CFile::modeWrite));
         file.Write("kept\n", 5);
     }
-    EXPECT_EQ(folder.ReadBytes("f"), "kept\r\n");
+    EXPECT_EQ(folder.Read("f"), "kept\r\n");
 }
 
 TEST(StdioFile, OpeningAgainClosesTheFirstFile) {
     TempFolder folder;
-    folder.WriteBytes("a", "first");
-    folder.WriteBytes("b", "second");
+    folder.Write("a", "first");
+    folder.Write("b", "second");
     CStdioFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("a").c_str(), CFile::typeBinary));
-    ASSERT_TRUE(file.Open(folder.WidePath("b").c_str(), CFile::typeBinary));
+    ASSERT_TRUE(file.Open(WidePath(folder, "a").c_str(), CFile::typeBinary));
+    ASSERT_TRUE(file.Open(WidePath(folder, "b").c_str(), CFile::typeBinary));
     EXPECT_EQ(ReadAll(file, 64), "second");
-    EXPECT_EQ(file.GetFilePath(), CString(folder.WidePath("b").c_str()));
+    EXPECT_EQ(file.GetFilePath(), CString(WidePath(folder, "b").c_str()));
 }
 
 TEST(StdioFile, BaseStringOperationsUseTheActiveCodePage) {
     TempFolder folder;
     {
         CStdioFile file;
-        ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::modeCreate | CFile::modeWrite));
         file.WriteString(L"caf\u00E9\n\u4E2D\n");
         file.Close();
     }
-    EXPECT_EQ(folder.ReadBytes("f"), "caf\xE9\r\n?\r\n");
+    EXPECT_EQ(folder.Read("f"), "caf\xE9\r\n?\r\n");
     CStdioFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(), CFile::typeText));
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::typeText));
     CString line;
     EXPECT_TRUE(file.ReadString(line));
     EXPECT_EQ(line, CString(L"caf\u00E9"));
@@ -249,7 +251,7 @@ TEST(StdioFile, BaseStringOperationsUseTheActiveCodePage) {
 TEST(File, ReadsAndWritesBinary) {
     TempFolder folder;
     CFile file;
-    ASSERT_TRUE(file.Open(folder.WidePath("f").c_str(),
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(),
                           CFile::modeCreate | CFile::modeReadWrite | CFile::typeText));
     file.Write("a\nb", 3);
     EXPECT_EQ(file.GetLength(), 3u);
@@ -267,20 +269,20 @@ TEST(File, ReadsAndWritesBinary) {
 
 TEST(Wfsopen, OpensWithAShareFlagAndCreatesNothingOnFailure) {
     TempFolder folder;
-    FILE* stream = _wfsopen(folder.WidePath("f").c_str(), L"w", _SH_DENYNO);
+    FILE* stream = _wfsopen(WidePath(folder, "f").c_str(), L"w", _SH_DENYNO);
     ASSERT_NE(stream, nullptr);
     std::fputs("x", stream);
     std::fclose(stream);
-    EXPECT_EQ(folder.ReadBytes("f"), "x");
+    EXPECT_EQ(folder.Read("f"), "x");
 
     errno = 0;
-    EXPECT_EQ(_wfsopen(folder.WidePath("f").c_str(), L"w", 0x99), nullptr);
+    EXPECT_EQ(_wfsopen(WidePath(folder, "f").c_str(), L"w", 0x99), nullptr);
     EXPECT_EQ(errno, EINVAL);
-    EXPECT_EQ(_wfsopen(folder.WidePath("f").c_str(), L"q", _SH_DENYNO), nullptr);
-    EXPECT_EQ(_wfsopen(folder.WidePath("none/f").c_str(), L"w", _SH_DENYNO), nullptr);
+    EXPECT_EQ(_wfsopen(WidePath(folder, "f").c_str(), L"q", _SH_DENYNO), nullptr);
+    EXPECT_EQ(_wfsopen(WidePath(folder, "none/f").c_str(), L"w", _SH_DENYNO), nullptr);
     EXPECT_EQ(errno, ENOENT);
-    EXPECT_FALSE(folder.Exists("none"));
-    EXPECT_EQ(folder.ReadBytes("f"), "x"); // the refused opens left it alone
+    EXPECT_FALSE(std::filesystem::exists(folder / "none"));
+    EXPECT_EQ(folder.Read("f"), "x"); // the refused opens left it alone
 }
 
 } // namespace

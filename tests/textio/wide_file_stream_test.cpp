@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "wide_path.h"
 
 #include "win/named_locale.h"
 #include "win/wide_file_stream.h"
@@ -11,12 +11,14 @@
 
 namespace {
 
+using korvel::test::TempFolder;
+
 using platform::WideFileStream;
 
 // A stream on `name` in `folder` with the locale of `codePage`.
 void OpenIn(WideFileStream& stream, const TempFolder& folder, const char* locale,
             std::ios_base::openmode mode = std::ios_base::out) {
-    stream.open(folder.WidePath("f").c_str(), mode);
+    stream.open(WidePath(folder, "f").c_str(), mode);
     stream.imbue(platform::NamedLocale(locale, std::locale::ctype));
 }
 
@@ -32,7 +34,7 @@ TEST(WideFileStream, StopsAtTheRejectedCharacterWithoutThrowing) {
     EXPECT_NO_THROW(stream.flush());
     EXPECT_NO_THROW(stream.close());
     EXPECT_TRUE(stream.fail());
-    EXPECT_EQ(folder.ReadBytes("f"), "ABx");
+    EXPECT_EQ(folder.Read("f"), "ABx");
 }
 
 TEST(WideFileStream, StopsInsideAStringAndKeepsWhatCameBefore) {
@@ -42,7 +44,7 @@ TEST(WideFileStream, StopsInsideAStringAndKeepsWhatCameBefore) {
     stream << L"line\nab\u4E2Dcd";
     EXPECT_TRUE(stream.bad());
     stream.close();
-    EXPECT_EQ(folder.ReadBytes("f"), "line\r\nab");
+    EXPECT_EQ(folder.Read("f"), "line\r\nab");
 }
 
 TEST(WideFileStream, LearnsOfARejectedSingleCharacterAtTheFlush) {
@@ -53,7 +55,7 @@ TEST(WideFileStream, LearnsOfARejectedSingleCharacterAtTheFlush) {
     stream.flush();
     EXPECT_TRUE(stream.bad());
     stream.close();
-    EXPECT_EQ(folder.ReadBytes("f"), "ok");
+    EXPECT_EQ(folder.Read("f"), "ok");
 }
 
 TEST(WideFileStream, KeepsAGoodStateThroughAGoodClose) {
@@ -64,7 +66,7 @@ TEST(WideFileStream, KeepsAGoodStateThroughAGoodClose) {
     stream.close();
     EXPECT_FALSE(stream.fail());
     EXPECT_FALSE(stream.is_open());
-    EXPECT_EQ(folder.ReadBytes("f"), "   ab\r\ncaf\xE9");
+    EXPECT_EQ(folder.Read("f"), "   ab\r\ncaf\xE9");
     stream.close();
     EXPECT_TRUE(stream.fail()); // closing what is not open fails
 }
@@ -80,7 +82,7 @@ TEST(WideFileStream, JoinsASurrogatePairSplitBetweenInsertions) {
     stream << low;
     stream.close();
     EXPECT_FALSE(stream.fail());
-    EXPECT_EQ(folder.ReadBytes("f"), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(folder.Read("f"), "\xF0\x9F\x98\x80");
 }
 
 TEST(WideFileStream, RejectsAHalfLeftAtClose) {
@@ -92,7 +94,7 @@ TEST(WideFileStream, RejectsAHalfLeftAtClose) {
     EXPECT_TRUE(stream.good());
     stream.close();
     EXPECT_TRUE(stream.bad());
-    EXPECT_EQ(folder.ReadBytes("f"), "a");
+    EXPECT_EQ(folder.Read("f"), "a");
 }
 
 TEST(WideFileStream, ReportsAFailedWriteAtTheClose) {
@@ -111,13 +113,13 @@ TEST(WideFileStream, FailsAnOpenOfAnOpenStreamAndLeavesItsFile) {
     WideFileStream stream;
     OpenIn(stream, folder, ".1252");
     stream << L"first";
-    stream.open(folder.WidePath("other").c_str());
+    stream.open(WidePath(folder, "other").c_str());
     EXPECT_TRUE(stream.fail());
     stream.clear();
     stream << L"!";
     stream.close();
-    EXPECT_EQ(folder.ReadBytes("f"), "first!");
-    EXPECT_FALSE(folder.Exists("other"));
+    EXPECT_EQ(folder.Read("f"), "first!");
+    EXPECT_FALSE(std::filesystem::exists(folder / "other"));
 }
 
 struct ModeCase {
@@ -129,14 +131,14 @@ class OpenModes : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(OpenModes, FollowTheStandardTable) {
     TempFolder folder;
-    folder.WriteBytes("f", "old");
+    folder.Write("f", "old");
     WideFileStream stream;
     OpenIn(stream, folder, ".1252", GetParam().mode);
     ASSERT_TRUE(stream.is_open());
     stream << L"new\n";
     stream.close();
     EXPECT_FALSE(stream.fail());
-    EXPECT_EQ(folder.ReadBytes("f"), GetParam().after);
+    EXPECT_EQ(folder.Read("f"), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,11 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WideFileStream, RefusesAnOpenModeTheStandardLacks) {
     TempFolder folder;
     WideFileStream stream;
-    stream.open(folder.WidePath("f").c_str(), std::ios_base::trunc | std::ios_base::app);
+    stream.open(WidePath(folder, "f").c_str(), std::ios_base::trunc | std::ios_base::app);
     EXPECT_TRUE(stream.fail());
-    EXPECT_FALSE(folder.Exists("f"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "f"));
     stream.clear();
-    stream.open(folder.WidePath("f").c_str(), std::ios_base::out, 0x77);
+    stream.open(WidePath(folder, "f").c_str(), std::ios_base::out, 0x77);
     EXPECT_TRUE(stream.fail());
 }
 
@@ -167,7 +169,7 @@ TEST(WideFileStream, DestructorWritesWhatIsPending) {
         OpenIn(stream, folder, ".1252");
         stream << L"pending";
     }
-    EXPECT_EQ(folder.ReadBytes("f"), "pending");
+    EXPECT_EQ(folder.Read("f"), "pending");
 }
 
 // A code conversion that fails by throwing, as a caller's own facet might.
@@ -182,7 +184,7 @@ protected:
 TEST(WideFileStream, SurvivesAFacetThatThrows) {
     TempFolder folder;
     WideFileStream stream;
-    stream.open(folder.WidePath("f").c_str());
+    stream.open(WidePath(folder, "f").c_str());
     stream.imbue(std::locale(std::locale::classic(), new ThrowingCodecvt));
     EXPECT_NO_THROW(stream << L"text");
     EXPECT_TRUE(stream.bad());
