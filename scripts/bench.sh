@@ -72,7 +72,7 @@ done
 load_after="$(uptime)"
 
 echo
-echo "Benchmarks of $(git rev-parse --short HEAD 2>/dev/null || echo "this tree"), $repetitions" \
+echo "Benchmarks of $(git describe --always --dirty 2>/dev/null || echo "this tree"), $repetitions" \
     "repetitions each, medians; $(nproc) processors; $(($(date +%s) - started)) s"
 echo "Load before: ${load_before#*load average: }; after: ${load_after#*load average: }"
 echo
