@@ -101,5 +101,20 @@ TEST_F(ZornDialogInTmux, ClickOnCancelEndsTheDialog) {
     EXPECT_TRUE(tmux->WaitUntilGone(kCaption)) << tmux->Capture();
 }
 
+TEST_F(ZornDialogInTmux, ATooSmallTerminalSaysSoAndTheDialogComesBackWhenItGrows) {
+    const auto before = tmux->Locate(kCaption);
+    ASSERT_GE(before.first, 0) << tmux->Capture();
+    tmux->Resize(30, 10);
+    ASSERT_TRUE(tmux->WaitFor("Terminal too small:")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("need 54x13, have 30x10")) << tmux->Capture();
+    EXPECT_EQ(tmux->Capture().find(kCaption), std::string::npos) << tmux->Capture();
+    tmux->Resize(100, 30);
+    ASSERT_TRUE(tmux->WaitUntilGone("too small")) << tmux->Capture();
+    ASSERT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+    EXPECT_EQ(tmux->Locate(kCaption), before) << tmux->Capture();
+    tmux->SendKeys({"Escape"});
+    EXPECT_TRUE(tmux->WaitFor("cancel")) << tmux->Capture();
+}
+
 } // namespace
 } // namespace platform::terminal

@@ -25,8 +25,13 @@ public:
     ScriptedDisplay& operator=(const ScriptedDisplay&) = delete;
 
     void Add(Step step) { steps_.push_back(std::move(step)); }
-    int width() const override { return 80; }
-    int height() const override { return 25; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    // The size it gives from now on, as a terminal does that the user resizes.
+    void SetSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     void Present(platform::ui::CellBuffer& buffer) override { buffer.MarkPresented(); }
     platform::ui::InputEvent WaitEvent() override;
     void Beep(UINT type) override { beeps.push_back(type); }
@@ -35,6 +40,8 @@ public:
 
 private:
     std::deque<Step> steps_;
+    int width_ = 80;
+    int height_ = 25;
 };
 
 platform::ui::InputEvent KeyEvent(platform::ui::Key key, std::uint8_t modifiers = 0);

@@ -28,6 +28,12 @@ struct WindowObject {
     int id = 0;
     RECT rect{};    // parent's client coordinates; screen cells for a top-level window
     SIZE minSize{}; // a top-level window is never made smaller than it was made
+    // Where the screen's changes of size alone would have put a top-level window had nothing
+    // held it (`screenWanted`), and where it was put (`screenGiven`). While it is still there,
+    // the next change starts from `screenWanted`: a screen that shrinks and grows back gives
+    // the window its old place and size.
+    RECT screenWanted{};
+    RECT screenGiven{};
     HWND parent = nullptr;
     HWND owner = nullptr;
     std::vector<HWND> children; // creation order, which is also the Tab order

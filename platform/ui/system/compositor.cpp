@@ -2,6 +2,7 @@
 #include "core/window_table.h"
 #include "system/frame_painter.h"
 #include "system/theme.h"
+#include "system/too_small_notice.h"
 #include "win/painter.h"
 #include "win/window.h"
 #include "win/window_system.h"
@@ -69,6 +70,20 @@ void PaintTopLevel(HWND handle, CellBuffer& buffer, const RECT& clip, bool activ
     }
 }
 
+void PaintWindows(CellBuffer& buffer) {
+    const RECT all{0, 0, buffer.width(), buffer.height()};
+    const HWND top = TopmostWindow();
+    if (HWND host = HostWindow()) {
+        PaintTree(host, buffer, all, top == nullptr);
+    }
+    const std::vector<HWND> windows = WindowTable::Instance().TopLevel();
+    for (HWND window : windows) {
+        if (window != HostWindow()) {
+            PaintTopLevel(window, buffer, all, window == top);
+        }
+    }
+}
+
 void Compose(CellBuffer& target) {
     static CellBuffer scratch(0, 0);
     if (scratch.width() != target.width() || scratch.height() != target.height()) {
@@ -78,16 +93,10 @@ void Compose(CellBuffer& target) {
     scratch.Clear(blank);
     scratch.cursorX = -1;
     scratch.cursorY = -1;
-    const RECT all{0, 0, target.width(), target.height()};
-    const HWND top = TopmostWindow();
-    if (HWND host = HostWindow()) {
-        PaintTree(host, scratch, all, top == nullptr);
-    }
-    const std::vector<HWND> windows = WindowTable::Instance().TopLevel();
-    for (HWND window : windows) {
-        if (window != HostWindow()) {
-            PaintTopLevel(window, scratch, all, window == top);
-        }
+    if (const auto needed = NeededScreen(SIZE{target.width(), target.height()})) {
+        PaintTooSmallNotice(scratch, *needed);
+    } else {
+        PaintWindows(scratch);
     }
     for (int y = 0; y < target.height(); ++y) {
         for (int x = 0; x < target.width(); ++x) {

@@ -19,19 +19,39 @@ SIZE CurrentScreen() {
     return SIZE{CurrentDisplay().width(), CurrentDisplay().height()};
 }
 
-// Gives the window the size asked for, within its bounds, moved as little as needed to
-// stay on the screen. Its first size wins over a screen smaller than that: the display
-// then says that the screen is too small.
-void Resize(WindowObject& w, const SIZE& screen, int width, int height) {
-    width = std::max<int>(std::min<int>(width, screen.cx), w.minSize.cx);
-    height = std::max<int>(std::min<int>(height, screen.cy), w.minSize.cy);
-    int left = std::clamp<int>(w.rect.left, 0, std::max<int>(0, screen.cx - width));
-    int top = std::clamp<int>(w.rect.top, 0, std::max<int>(0, screen.cy - height));
-    PlaceWindow(w.handle, RECT{left, top, left + width, top + height});
+// The place of `wanted` within its bounds: no larger than the screen unless that is smaller
+// than the window's first size (the display then says that the screen is too small), moved
+// as little as needed to stay on the screen.
+RECT Fit(const WindowObject& w, const SIZE& screen, const RECT& wanted) {
+    const int width =
+        std::max<int>(std::min<int>(wanted.right - wanted.left, screen.cx), w.minSize.cx);
+    const int height =
+        std::max<int>(std::min<int>(wanted.bottom - wanted.top, screen.cy), w.minSize.cy);
+    const int left = std::clamp<int>(wanted.left, 0, std::max<int>(0, screen.cx - width));
+    const int top = std::clamp<int>(wanted.top, 0, std::max<int>(0, screen.cy - height));
+    return RECT{left, top, left + width, top + height};
 }
 
 bool Resizable(const WindowObject& w) {
     return (w.style & WS_THICKFRAME) != 0;
+}
+
+// Follows the screen's change by (dx, dy): a resizable window by its size, every window by
+// staying on the screen.
+void FollowScreen(HWND handle, const SIZE& screen, int dx, int dy) {
+    WindowObject* w = FindWindowObject(handle);
+    if (w == nullptr) {
+        return;
+    }
+    const RECT from = EqualRect(&w->screenGiven, &w->rect) ? w->screenWanted : w->rect;
+    const int grow = Resizable(*w) ? 1 : 0;
+    const RECT wanted{from.left, from.top, from.right + grow * dx, from.bottom + grow * dy};
+    const RECT given = Fit(*w, screen, wanted);
+    PlaceWindow(handle, given);
+    if ((w = FindWindowObject(handle)) != nullptr) {
+        w->screenWanted = wanted;
+        w->screenGiven = w->rect;
+    }
 }
 
 } // namespace
@@ -60,28 +80,22 @@ bool ResizeByKey(HWND window, const InputEvent& event) {
     default:
         return false;
     }
-    Resize(*w, CurrentScreen(), w->rect.right - w->rect.left + dx,
-           w->rect.bottom - w->rect.top + dy);
+    const RECT r = w->rect;
+    PlaceWindow(window, Fit(*w, CurrentScreen(), RECT{r.left, r.top, r.right + dx, r.bottom + dy}));
     return true;
 }
 
 void ResizeScreen(int width, int height) {
     const SIZE before = CurrentScreen();
     const SIZE after{std::max(width, 1), std::max(height, 1)};
-    const int dx = after.cx - before.cx;
-    const int dy = after.cy - before.cy;
     if (HWND host = HostWindow()) {
         MoveWindow(host, 0, 0, after.cx, after.cy, TRUE);
     }
     const std::vector<HWND> windows = WindowTable::Instance().TopLevel();
     for (HWND handle : windows) {
-        WindowObject* w = FindWindowObject(handle);
-        if (w == nullptr || handle == HostWindow()) {
-            continue;
+        if (handle != HostWindow()) {
+            FollowScreen(handle, after, after.cx - before.cx, after.cy - before.cy);
         }
-        const int grow = Resizable(*w) ? 1 : 0;
-        Resize(*w, after, w->rect.right - w->rect.left + grow * dx,
-               w->rect.bottom - w->rect.top + grow * dy);
     }
 }
 

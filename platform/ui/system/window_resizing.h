@@ -1,7 +1,7 @@
 // Resizing top-level windows: by the keys (Alt+arrows on a WS_THICKFRAME window) and when
 // the screen itself changes size. A window never becomes smaller than it was made, nor
 // (unless that is smaller than the screen) larger than the screen, and stays in view as
-// far as it fits.
+// far as it fits; a screen that shrinks and grows back gives it its old place and size.
 #pragma once
 
 #include "win/display.h"
