@@ -72,8 +72,12 @@ done
 load_after="$(uptime)"
 
 echo
-echo "Benchmarks of $(git describe --always --dirty 2>/dev/null || echo "this tree"), $repetitions" \
-    "repetitions each, medians; $(nproc) processors; $(($(date +%s) - started)) s"
+runs="1 run each"
+if [ "$repetitions" -gt 1 ]; then
+    runs="the median of $repetitions runs each"
+fi
+echo "Benchmarks of $(git describe --always --dirty 2>/dev/null || echo "this tree"), $runs;" \
+    "$(nproc) processors; $(($(date +%s) - started)) s"
 echo "Load before: ${load_before#*load average: }; after: ${load_after#*load average: }"
 echo
 status=0

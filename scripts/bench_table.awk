@@ -91,8 +91,9 @@ function add_line(measure, ours, peer, peerFigure, ratio, target, verdict) {
     cell[lines, 7] = verdict
 }
 
-function add_missing(r, why) {
-    add_line(row[r, 3], "-", row[r, 6], "-", "-", row[r, 8] == "-" ? "-" : "<= " row[r, 8], why)
+function add_missing(r, why,    measure) {
+    measure = replace(replace(row[r, 3], "{label}", "*"), "{arg}", "*")
+    add_line(measure, "-", row[r, 6], "-", "-", row[r, 8] == "-" ? "-" : "<= " row[r, 8], why)
     missing++
 }
 
@@ -239,7 +240,7 @@ END {
             if (!(program in was_built)) {
                 add_missing(r, "not built")
             } else if (!(program in has_run)) {
-                add_missing(r, "not run")
+                not_run++
             } else if (program in has_failed) {
                 add_missing(r, "program failed")
             } else if (runs[program] == 0) {
@@ -276,6 +277,9 @@ END {
 
     printf "\nTargets met: %d, missed: %d; measures without a result: %d\n",
            passed, failed_targets, missing
+    if (not_run > 0) {
+        printf "Left out: %d measures of programs not chosen to run\n", not_run
+    }
     for (i in ran) {
         if (!(ran[i] in described)) {
             printf "Note: %s ran but bench/measures.txt has no row for it\n", ran[i]
