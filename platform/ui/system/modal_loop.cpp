@@ -19,13 +19,25 @@ public:
     DepthScope& operator=(const DepthScope&) = delete;
 };
 
+// Escape goes to the topmost window, which may be one over `window` (a help window counts
+// as topmost): each is closed in turn, so that `window` too is cancelled as a user would.
+// A window that Escape leaves up is ended by force.
 void CancelAsEscape(HWND window, const ModalEnd& end) {
     InputEvent escape;
     escape.kind = InputEvent::Kind::Key;
     escape.key = Key::Escape;
-    DispatchInput(escape);
-    HandlePostedMessages(end.done);
-    if (IsWindow(window) && !end.done() && end.forceEnd) {
+    for (;;) {
+        const HWND top = TopmostWindow();
+        DispatchInput(escape);
+        HandlePostedMessages(end.done);
+        if (!IsWindow(window) || end.done()) {
+            return;
+        }
+        if (top == window || TopmostWindow() == top) {
+            break;
+        }
+    }
+    if (end.forceEnd) {
         end.forceEnd();
     }
 }

@@ -1,0 +1,62 @@
+// The host's input ends while a window is up: every open window is cancelled as with
+// Escape, the host quits normally, nothing is written that the user did not confirm, and
+// what Cancel keeps (the browser's mask) is kept.
+#include "fault_fixture.h"
+
+namespace faulttest {
+namespace {
+
+struct OpenWindow {
+    const char* what;
+    const char* steps; // after the browser is open with the mask typed
+    const char* caption;
+};
+
+void PrintTo(const OpenWindow& c, std::ostream* out) {
+    *out << c.what;
+}
+
+const std::string kOldSave = "_GRIPSIZE 9\r\n";
+
+class EachOpenWindow : public FaultTest, public ::testing::WithParamInterface<OpenWindow> {
+protected:
+    void SetUp() override {
+        FaultTest::SetUp();
+        UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
+        UseHelpFile();
+        work.Write("old.svf", kOldSave);
+    }
+};
+
+TEST_P(EachOpenWindow, IsCancelledAndTheHostQuitsCleanly) {
+    const OpenWindow& c = GetParam();
+    const Output output = RunHost(std::string("KORVEL\ntype GRIP*\n") + c.steps + "dump\n");
+    ASSERT_EQ(output.dumps.size(), 1u);
+    EXPECT_EQ(output.dumps[0].Caption(), c.caption);
+    EXPECT_EQ(output.plain, std::vector<std::string>{});
+    EXPECT_EQ(output.errors, std::vector<std::string>{});
+    EXPECT_EQ(work.Read("old.svf"), kOldSave);
+    EXPECT_FALSE(std::filesystem::exists(work / "new.svf"));
+    const Output next = RunHost("SETVAR GRIPSIZE\nKORVEL\ndump\n");
+    EXPECT_EQ(next.plain, std::vector<std::string>{"GRIPSIZE = 5"});
+    ASSERT_EQ(next.dumps.size(), 1u);
+    EXPECT_EQ(next.dumps[0].Text(dialogtest::kMask), "GRIP*");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EachOpenWindow,
+    ::testing::Values(OpenWindow{"Browser", "", "Korvel - System Variables"},
+                      OpenWindow{"ContextMenu", "rclick 1204\n", ""},
+                      OpenWindow{"HelpWindow", "key F1\n", "System Variable Browser"},
+                      OpenWindow{"SaveDialogWithAName",
+                                 "click 1196\nkey End\nkey Backspace\ntype new\n", "Save As"},
+                      OpenWindow{"LoadDialog", "click 1195\n", "Open"},
+                      OpenWindow{"ReplaceQuestion",
+                                 "click 1196\nkey End\nkey Backspace\nkey Backspace\nkey "
+                                 "Backspace\nkey Backspace\nkey Backspace\ntype "
+                                 "old.svf\nclick 1\n",
+                                 "Confirm Save As"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
+} // namespace faulttest
