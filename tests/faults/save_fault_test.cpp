@@ -1,0 +1,124 @@
+// A save that cannot be made: into a folder that does not exist, into one that may not be
+// written, over a read-only file, onto a full disk. The browser says so and stays up,
+// nothing that was there is lost, and the host works on.
+#include "fault_fixture.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace faulttest {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+const std::string kOld = "_GRIPSIZE 9\r\n";
+const int kYes = 6;
+
+struct SaveFault {
+    const char* what;
+    bool bound;
+    std::function<void(const korvel::test::TempFolder&)> setup;
+    const char* typed;
+    std::string answers; // to what the file dialog asks after OK
+    const char* message; // on the command line, after the folder's path; none: ""
+};
+
+void PrintTo(const SaveFault& c, std::ostream* out) {
+    *out << c.what;
+}
+
+void ReadOnlyFolder(const korvel::test::TempFolder& work) {
+    fs::create_directory(work / "locked");
+    fs::permissions(work / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+}
+
+void ReadOnlyFile(const korvel::test::TempFolder& work) {
+    work.Write("old.svf", kOld);
+    fs::permissions(work / "old.svf", fs::perms::owner_read);
+}
+
+void FullDisk(const korvel::test::TempFolder& work) {
+    fs::create_symlink("/dev/full", work / "full.svf");
+    fs::create_symlink("/dev/full", work / "full.scr");
+}
+
+const std::string kReplace = "click " + std::to_string(kYes) + "\n";
+
+const SaveFault kFaults[] = {
+    // The file dialog itself refuses the name, and the user gives up.
+    {"MissingFolder", false, [](const auto&) {}, "missing/new.svf", "click 1\nclick 2\n", ""},
+    {"ReadOnlyFolder", true, ReadOnlyFolder, "locked/new.svf", "",
+     "The file {}/locked/new.svf cannot be written."},
+    {"ReadOnlyFolderScript", true, ReadOnlyFolder, "locked/new.scr", "",
+     "The file {}/locked/new.scr cannot be written."},
+    {"OverAReadOnlyFile", true, ReadOnlyFile, "old.svf", kReplace,
+     "The file {}/old.svf cannot be written."},
+    {"FullDisk", false, FullDisk, "full.svf", kReplace,
+     "{}/full.svf could not be written completely."},
+    {"FullDiskScript", false, FullDisk, "full.scr", kReplace,
+     "{}/full.scr could not be written completely."},
+};
+
+std::string WithFolder(std::string text, const fs::path& folder) {
+    const std::size_t at = text.find("{}");
+    return at == std::string::npos ? text : text.replace(at, 2, folder.string());
+}
+
+// Every file under `folder` with its bytes, links as their targets.
+std::vector<std::pair<std::string, std::string>> Files(const korvel::test::TempFolder& folder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+        const std::string name = fs::relative(entry.path(), folder.path()).string();
+        if (entry.is_symlink()) {
+            files.emplace_back(name, "-> " + fs::read_symlink(entry.path()).string());
+        } else if (entry.is_regular_file() && name != "profile") {
+            fs::permissions(entry.path(), fs::perms::owner_read, fs::perm_options::add);
+            files.emplace_back(name, folder.Read(name));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class EachSaveFault : public FaultTest, public ::testing::WithParamInterface<SaveFault> {};
+
+TEST_P(EachSaveFault, IsReportedAndNothingIsLost) {
+    const SaveFault& c = GetParam();
+    if (c.bound && !PermissionsBind()) {
+        GTEST_SKIP() << "file permissions cannot be made to bind the host here";
+    }
+    UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
+    c.setup(work);
+    const auto before = Files(work);
+    const Output output = RunHost("KORVEL\nclick 1196\n" + ChooseFile(c.typed) + c.answers +
+                                      "dump\nkey Escape\nSETVAR GRIPSIZE\n",
+                                  c.bound);
+    Lines expected;
+    if (*c.message != '\0') {
+        expected.push_back(WithFolder(c.message, work.path()));
+    }
+    expected.push_back("GRIPSIZE = 5");
+    EXPECT_EQ(output.plain, expected);
+    EXPECT_EQ(output.errors, Lines{});
+    ASSERT_FALSE(output.dumps.empty());
+    EXPECT_EQ(output.dumps.back().Caption(), kBrowser);
+    EXPECT_EQ(Files(work), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, EachSaveFault, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(FaultTest, AFolderThatDoesNotExistIsRefusedByTheFileDialog) {
+    UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
+    const Output output =
+        RunHost("KORVEL\nclick 1196\n" + ChooseFile("missing/new.svf") + "dump\n");
+    ASSERT_EQ(output.dumps.size(), 1u);
+    EXPECT_EQ(output.dumps[0].Caption(), "Error");
+    EXPECT_EQ(output.dumps[0].Text(0xFFFF), (work / "missing/new.svf").string() +
+                                                "\nThe folder does not exist. Check the name "
+                                                "and try again.");
+}
+
+} // namespace
+} // namespace faulttest
