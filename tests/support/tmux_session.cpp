@@ -201,6 +201,10 @@ bool TmuxSession::WaitForLine(int row, const std::string& text,
         deadline);
 }
 
+bool TmuxSession::WaitForScreen(const std::string& screen, std::chrono::milliseconds deadline) {
+    return PollUntil([&] { return Capture() == screen; }, deadline);
+}
+
 bool TmuxSession::WaitUntilGone(const std::string& text, std::chrono::milliseconds deadline) {
     return PollUntil([&] { return Capture().find(text) == std::string::npos; }, deadline);
 }
@@ -219,6 +223,10 @@ std::optional<std::pair<int, int>> TmuxSession::Cursor() {
 bool TmuxSession::WaitForCursor(const std::optional<std::pair<int, int>>& cell,
                                 std::chrono::milliseconds deadline) {
     return PollUntil([&] { return Cursor() == cell; }, deadline);
+}
+
+void TmuxSession::Hangup() {
+    Tmux({"kill-pane", "-t", kSession});
 }
 
 bool TmuxSession::Running() {

@@ -45,6 +45,9 @@ public:
     // is `text`.
     bool WaitForLine(int row, const std::string& text,
                      std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    // Polls until the pane shows exactly `screen`, as Capture() gives it.
+    bool WaitForScreen(const std::string& screen,
+                       std::chrono::milliseconds deadline = std::chrono::seconds(10));
     // Polls until `text` no longer shows.
     bool WaitUntilGone(const std::string& text,
                        std::chrono::milliseconds deadline = std::chrono::seconds(10));
@@ -53,6 +56,9 @@ public:
     // Polls until the cursor is at `cell`, or hidden when `cell` is nothing.
     bool WaitForCursor(const std::optional<std::pair<int, int>>& cell,
                        std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    // Closes the terminal under the program, as when its window is closed: the program's
+    // terminal hangs up, and the session and its server go.
+    void Hangup();
     // True while the session's program runs.
     bool Running();
     // Polls until the program has ended.

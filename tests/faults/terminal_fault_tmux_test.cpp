@@ -1,0 +1,138 @@
+// Faults of the terminal as a person meets them, with zorn in tmux: a storm of size changes
+// while the browser is up, a terminal too small for it, and a terminal that goes away under
+// it. The host stays usable, shows the browser again as it was, and ends cleanly.
+#include "korvel_test/run_zorn.h"
+#include "korvel_test/temp_folder.h"
+#include "korvel_test/tmux_session.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace faulttest {
+namespace {
+
+using korvel::test::TmuxSession;
+
+const std::string kCaption = "Korvel - System Variables";
+constexpr int kResizes = 40;
+
+class TerminalFault : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TmuxSession::Available()) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
+        if (!std::filesystem::exists(korvel::test::BinFolder() / "korvel.so")) {
+            GTEST_SKIP() << "korvel.so is not built";
+        }
+    }
+    void Start(int width, int height) {
+        tmux = std::make_unique<TmuxSession>(width, height, Host(), folder.path().string());
+        ASSERT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
+    }
+    std::vector<std::string> Host() const {
+        return {korvel::test::ZornProgram().string(), "--profile", (folder / "profile").string()};
+    }
+    // Types a command line and presses Enter once it shows at the prompt.
+    void Run(const std::string& line) {
+        tmux->SendText(line);
+        ASSERT_TRUE(tmux->WaitForLine(-1, "Command: " + line)) << tmux->Capture();
+        tmux->SendKeys({"Enter"});
+    }
+    void OpenBrowserWithMask() {
+        Run("KORVEL");
+        ASSERT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+        tmux->SendText("GRIP*");
+        ASSERT_TRUE(tmux->WaitFor("Mask: GRIP*")) << tmux->Capture();
+    }
+    void ExpectTheHostWorks() {
+        Run("SETVAR GRIPSIZE");
+        EXPECT_TRUE(tmux->WaitFor("GRIPSIZE = 5")) << tmux->Capture();
+    }
+
+    korvel::test::TempFolder folder;
+    std::unique_ptr<TmuxSession> tmux;
+};
+
+TEST_F(TerminalFault, AStormOfResizesEndsWithTheBrowserAsItWas) {
+    Start(100, 30);
+    OpenBrowserWithMask();
+    const std::string before = tmux->Capture();
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> width(1, 250);
+    std::uniform_int_distribution<int> height(1, 80);
+    tmux->Resize(1, 1);
+    tmux->Resize(250, 80);
+    for (int i = 0; i < kResizes; ++i) {
+        tmux->Resize(width(random), height(random));
+    }
+    tmux->Resize(100, 30);
+    EXPECT_TRUE(tmux->WaitForScreen(before)) << "before:\n"
+                                             << before << "\nafter:\n"
+                                             << tmux->Capture();
+    tmux->SendKeys({"Escape"});
+    ASSERT_TRUE(tmux->WaitUntilGone(kCaption)) << tmux->Capture();
+    ExpectTheHostWorks();
+}
+
+TEST_F(TerminalFault, ATerminalTooSmallSaysSoAndTheBrowserStillTakesKeys) {
+    Start(30, 8);
+    Run("KORVEL");
+    EXPECT_TRUE(tmux->WaitFor("too small")) << tmux->Capture();
+    tmux->SendText("GRIP*");
+    tmux->SendKeys({"Escape"});
+    ASSERT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
+    tmux->Resize(100, 30);
+    // The mask typed while the browser could not be seen was kept by Cancel.
+    Run("KORVEL");
+    EXPECT_TRUE(tmux->WaitFor("Mask: GRIP*")) << tmux->Capture();
+    tmux->SendKeys({"Escape"});
+    ASSERT_TRUE(tmux->WaitUntilGone(kCaption)) << tmux->Capture();
+    ExpectTheHostWorks();
+}
+
+// Polls until the file holds something; empty when the deadline passes first.
+std::string WaitForFile(const std::filesystem::path& file, std::chrono::seconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (std::chrono::steady_clock::now() < end) {
+        std::error_code error;
+        if (std::filesystem::file_size(file, error) > 0 && !error) {
+            std::ifstream in(file);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return "";
+}
+
+// The terminal hangs up under the browser. The hangup signal itself ends a program; here it
+// is ignored, as by a program started with nohup, so that what is left is the end of the
+// terminal's input.
+TEST_F(TerminalFault, ATerminalThatGoesAwayEndsTheHostCleanly) {
+    std::string quoted;
+    for (const std::string& word : Host()) {
+        quoted += " '" + word + "'";
+    }
+    const std::filesystem::path status = folder / "status";
+    const std::string command =
+        "trap '' HUP;" + quoted + "; echo \"zorn ended: $?\" > '" + status.string() + "'";
+    tmux = std::make_unique<TmuxSession>(
+        100, 30, std::vector<std::string>{"/bin/sh", "-c", command}, folder.path().string());
+    ASSERT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
+    OpenBrowserWithMask();
+    tmux->Hangup();
+    EXPECT_EQ(WaitForFile(status, std::chrono::seconds(30)), "zorn ended: 0\n");
+    // Cancelled as with Escape, so the mask was kept.
+    EXPECT_NE(folder.Read("profile").find("LastMask=GRIP*\n"), std::string::npos)
+        << folder.Read("profile");
+}
+
+} // namespace
+} // namespace faulttest
