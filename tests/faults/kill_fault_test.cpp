@@ -44,7 +44,8 @@ protected:
         EXPECT_NE(text.find(kept.substr(kept.find("[Kept]"))), std::string::npos)
             << "the entries kept for others are not all there";
         const Output next = RunHost("SETVAR GRIPSIZE\n");
-        ASSERT_EQ(next.plain.size(), 1u) << next.plain[0];
+        // Only the value: no word about a profile that could not be read.
+        ASSERT_EQ(next.plain.size(), 1u) << testing::PrintToString(next.plain);
         const std::string shown = next.plain[0];
         EXPECT_TRUE(shown.starts_with("GRIPSIZE = ") && IsAValueWritten(shown.substr(11))) << shown;
         EXPECT_FALSE(std::filesystem::exists(work / "profile.broken"));

@@ -42,6 +42,7 @@ struct Corruption {
     std::string content;
     std::function<Lines(const std::string& profile)> messages;
     const char* gripSize; // as the host starts
+    bool setAside;        // renamed "profile.broken", with every byte kept
 };
 
 void PrintTo(const Corruption& c, std::ostream* out) {
@@ -60,6 +61,10 @@ TEST_P(EachCorruption, StartsWithWhatCanBeReadAndWritesAGoodProfile) {
     Lines messages;
     EXPECT_EQ(MaskShown(&messages), "GRIP*");
     EXPECT_EQ(messages, Lines{});
+    EXPECT_EQ(std::filesystem::exists(work / "profile.broken"), c.setAside);
+    if (c.setAside) {
+        EXPECT_EQ(work.Read("profile.broken"), c.content);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,20 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
                        return Lines{p + " is not a profile; it was renamed " + p +
                                     ".broken. The defaults are used."};
                    },
-                   "5"},
+                   "5", true},
         Corruption{"Empty", "",
                    [](const std::string& p) {
                        return Lines{p + " is not a profile; it was renamed " + p +
                                     ".broken. The defaults are used."};
                    },
-                   "5"},
+                   "5", true},
         Corruption{"SomeEntriesBroken",
                    kHeader + "[Variables]\nGRIPSIZE=abc\nno equals sign\nPICKBOX=7\nGRIPSIZE=6\n",
                    [](const std::string& p) {
                        return Lines{p + ": 2 entries could not be read and were left out (first at "
                                         "line 3)."};
                    },
-                   "6"}),
+                   "6", false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ProfileFault, ACorruptProfileSetAsideKeepsTheOneSetAsideBefore) {
