@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace faulttest {
 namespace {
@@ -29,6 +30,16 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// What takes the catalogue's place gives way to the catalogue itself.
+void Replace(const fs::path& p) {
+    fs::remove(p);
+    Write(p, kCatalogue);
+}
+
+std::string NotFound(const fs::path&) {
+    return "The variable catalogue korvel.dat is not on the support path.";
+}
+
 const CatalogueFault kFaults[] = {
     {"Unreadable", true,
      [](const fs::path& p) {
@@ -37,14 +48,12 @@ const CatalogueFault kFaults[] = {
      },
      [](const fs::path& p) { fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write); },
      [](const fs::path& p) { return "The file " + p.string() + " cannot be opened."; }},
-    {"AFolder", false, [](const fs::path& p) { fs::create_directory(p); },
-     [](const fs::path& p) {
-         fs::remove(p);
-         Write(p, kCatalogue);
-     },
-     [](const fs::path&) {
-         return std::string("The variable catalogue korvel.dat is not on the support path.");
-     }},
+    {"AFolder", false, [](const fs::path& p) { fs::create_directory(p); }, Replace, NotFound},
+    // Opening a pipe waits for a writer, and a device may never end: neither is taken.
+    {"APipe", false, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, Replace,
+     NotFound},
+    {"ALinkToADevice", false, [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+     Replace, NotFound},
 };
 
 class EachCatalogueFault : public FaultTest,

@@ -23,10 +23,12 @@ std::filesystem::path ProgramFolder() {
     return ToPath(std::wstring_view(buffer, length)).parent_path();
 }
 
+// Only a regular file (or a link to one) is found: a folder is not a file, and a pipe or a
+// device would leave whoever opens it waiting, or reading, for ever.
 bool IsFoundFile(const std::filesystem::path& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return !error && std::filesystem::is_regular_file(status);
 }
 
 // A bare file name is searched for; a full path is taken as it stands. A relative name with
