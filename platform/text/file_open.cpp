@@ -143,15 +143,27 @@ OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request) {
         return opened;
     }
     opened.path = WideToUtf8(name);
-    const int descriptor = ::open(opened.path.c_str(), OsFlags(request), 0666);
+    // Without O_NONBLOCK, opening a pipe waits for the other end, for ever if none comes;
+    // with it a pipe without a writer reads as empty, and one without a reader is refused.
+    // Reads and writes wait as usual once the file is open.
+    const int descriptor = ::open(opened.path.c_str(), OsFlags(request) | O_NONBLOCK, 0666);
     if (descriptor < 0) {
         opened.error = errno;
         return opened;
     }
     struct stat info {};
-    if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+    int error = 0;
+    if (fstat(descriptor, &info) != 0) {
+        error = errno;
+    } else if (S_ISDIR(info.st_mode)) {
+        error = EISDIR;
+    } else if (const int status = ::fcntl(descriptor, F_GETFL);
+               status < 0 || ::fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         ::close(descriptor);
-        opened.error = EISDIR;
+        opened.error = error;
         return opened;
     }
     opened.descriptor = descriptor;

@@ -1,10 +1,11 @@
 // A save that cannot be made: into a folder that does not exist, into one that may not be
-// written, over a read-only file, onto a full disk. The browser says so and stays up,
-// nothing that was there is lost, and the host works on.
+// written, over a read-only file, into a pipe that nobody reads, onto a full disk. The browser says
+// so and stays up, nothing that was there is lost, and the host works on.
 #include "fault_fixture.h"
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 namespace faulttest {
 namespace {
@@ -54,6 +55,10 @@ const SaveFault kFaults[] = {
      "The file {}/locked/new.scr cannot be written."},
     {"OverAReadOnlyFile", true, ReadOnlyFile, "old.svf", kReplace,
      "The file {}/old.svf cannot be written."},
+    // Opening a pipe for writing would wait for a reader that never comes.
+    {"APipeWithoutAReader", false,
+     [](const auto& work) { ASSERT_EQ(::mkfifo((work / "pipe.svf").c_str(), 0600), 0); },
+     "pipe.svf", kReplace, "The file {}/pipe.svf cannot be written."},
     {"FullDisk", false, FullDisk, "full.svf", kReplace,
      "{}/full.svf could not be written completely."},
     {"FullDiskScript", false, FullDisk, "full.scr", kReplace,
