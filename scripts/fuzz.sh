@@ -15,7 +15,7 @@ mkdir -p "$work" "$findings"
 pids=()
 names=()
 for target in build-fuzz/fuzz/*; do
-    [ -x "$target" ] || continue
+    [ -f "$target" ] && [ -x "$target" ] || continue
     name="$(basename "$target")"
     corpus="$work/$name"
     mkdir -p "$corpus"
