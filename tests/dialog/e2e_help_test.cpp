@@ -2,6 +2,7 @@
 // HTML Help library.
 #include "browser_fixture.h"
 
+#include "korvel_test/program_folder.h"
 #include "korvel_test/run_zorn.h"
 
 namespace dialogtest {
@@ -15,19 +16,6 @@ protected:
         BrowserTest::SetUp();
         UseCatalogue(Entry("ORTHOMODE", "Switch"));
     }
-    // The host's program folder without the HTML Help library: the program is copied, so
-    // that its own folder is this one; the libraries and modules are links.
-    void MakeBinWithoutHtmlHelp() {
-        for (const auto& entry : std::filesystem::directory_iterator(korvel::test::BinFolder())) {
-            const std::string name = entry.path().filename().string();
-            if (name == "zorn") {
-                std::filesystem::copy_file(entry.path(), bin / name);
-            } else if (name.ends_with(".so") && name != "HHCtrl.so") {
-                std::filesystem::create_symlink(entry.path(), bin / name);
-            }
-        }
-    }
-    korvel::test::TempFolder bin;
 };
 
 TEST_F(Help, WithoutTheHelpFileNothingShows) {
@@ -41,9 +29,9 @@ TEST_F(Help, WithoutTheHelpFileNothingShows) {
 
 TEST_F(Help, WithoutHtmlHelpAMessageSaysSo) {
     UseHelpFile();
-    MakeBinWithoutHtmlHelp();
+    const korvel::test::ProgramFolder bin({"HHCtrl.so"});
     for (const std::string& ask : kAskers) {
-        const Output output = RunFrom(bin.path(), "KORVEL\n" + ask + "dump\nkey Enter\ndump\n");
+        const Output output = RunFrom(bin.Folder(), "KORVEL\n" + ask + "dump\nkey Enter\ndump\n");
         ASSERT_EQ(output.dumps.size(), 2u) << ask;
         EXPECT_EQ(output.dumps[0].Caption(), "Tresko Tools Help") << ask;
         EXPECT_EQ(output.dumps[0].Text(0xFFFF), "HTML Help not installed") << ask;

@@ -2,7 +2,8 @@
 // a code page that has no converter. The host says what it could not do, destroys nothing,
 // and the next command line, or the next start, works.
 #include "fault_fixture.h"
-#include "program_folder.h"
+
+#include "korvel_test/program_folder.h"
 
 #include <fstream>
 #include <functional>
@@ -47,7 +48,7 @@ class EachSpoiltResourceLibrary : public FaultTest,
                                   public ::testing::WithParamInterface<SpoiltLibrary> {};
 
 TEST_P(EachSpoiltResourceLibrary, KorvelFailsToLoadAndTheHostWorksOn) {
-    const ProgramFolder programs;
+    const korvel::test::ProgramFolder programs;
     GetParam().spoil(programs / "IxTreskoRes.so");
     UseShippedCatalogue();
     work.Write("profile", kProfile);

@@ -2,9 +2,9 @@
 // Help button alike, with and without the help file on the support path and the HTML Help
 // library beside the host.
 #include "browser_fixture.h"
-#include "host_copy.h"
 #include "shown_topic.h"
 
+#include "korvel_test/program_folder.h"
 #include "korvel_test/run_zorn.h"
 
 namespace helptest {
@@ -12,6 +12,7 @@ namespace {
 
 using dialogtest::Dump;
 using dialogtest::Output;
+using korvel::test::ProgramFolder;
 
 // A way to ask for help, and where the browser's focus is once the help has gone: a click
 // leaves it on the button, F1 where it was.
@@ -65,7 +66,7 @@ TEST_F(HelpFromBrowser, F1AndTheHelpButtonShowTheBrowsersTopicUntilEscape) {
 
 TEST_F(HelpFromBrowser, WithoutTheHelpFileNothingShowsNotEvenTheFallback) {
     ASSERT_FALSE(std::filesystem::exists(support / "vexa.chm"));
-    const HostCopy withoutHtmlHelp({"HHCtrl.so"});
+    const ProgramFolder withoutHtmlHelp({"HHCtrl.so"});
     for (const auto& host : {korvel::test::BinFolder(), withoutHtmlHelp.Folder()}) {
         for (const Ask& ask : kAsks) {
             SCOPED_TRACE(ask.name + " from " + host.string());
@@ -80,11 +81,11 @@ TEST_F(HelpFromBrowser, WithoutTheHelpFileNothingShowsNotEvenTheFallback) {
 
 TEST_F(HelpFromBrowser, WithoutTheLibraryOrItsEntryTheFallbackSaysSo) {
     UseHelpFile();
-    const HostCopy withoutLibrary({"HHCtrl.so"});
+    const ProgramFolder withoutLibrary({"HHCtrl.so"});
     // A library by that name that has no HTML Help entry.
-    const HostCopy withoutEntry({"HHCtrl.so"});
-    withoutEntry.Add("HHCtrl.so", "libzorn_units.so");
-    for (const HostCopy* host : {&withoutLibrary, &withoutEntry}) {
+    const ProgramFolder withoutEntry({"HHCtrl.so"});
+    withoutEntry.Link("HHCtrl.so", "libzorn_units.so");
+    for (const ProgramFolder* host : {&withoutLibrary, &withoutEntry}) {
         for (const Ask& ask : kAsks) {
             SCOPED_TRACE(ask.name + " from " + host->Folder().string());
             const Output output =

@@ -2,14 +2,17 @@
 // library beside the host changes between two asks in one run, and the second ask still
 // gets what the first found, while a host started afresh sees the change.
 #include "browser_fixture.h"
-#include "host_copy.h"
 #include "shown_topic.h"
 #include "zorn_conversation.h"
+
+#include "korvel_test/program_folder.h"
 
 #include <functional>
 
 namespace helptest {
 namespace {
+
+using korvel::test::ProgramFolder;
 
 const std::string kFallbackCaption = "Tresko Tools Help";
 
@@ -23,7 +26,7 @@ protected:
 
     // F1 in the browser twice in one run of the host, with `change` done to its folder
     // after the first; the window on top after each.
-    std::vector<dialogtest::Dump> AskTwice(const HostCopy& host,
+    std::vector<dialogtest::Dump> AskTwice(const ProgramFolder& host,
                                            const std::function<void()>& change) {
         ZornConversation zorn(host.Program(), Arguments(), work.path());
         EXPECT_TRUE(zorn.Started());
@@ -45,7 +48,7 @@ protected:
     }
 
     // F1 in the browser in a host started now.
-    dialogtest::Dump AskAfresh(const HostCopy& host) {
+    dialogtest::Dump AskAfresh(const ProgramFolder& host) {
         return dialogtest::LastDump(RunFrom(host.Folder(), "KORVEL\nkey F1\ndump\n"));
     }
 
@@ -57,8 +60,8 @@ private:
 };
 
 TEST_F(HelpLookup, ALibraryPutInPlaceAfterTheFirstAskIsNotTaken) {
-    const HostCopy host({"HHCtrl.so"});
-    const auto shown = AskTwice(host, [&] { host.Add("HHCtrl.so"); });
+    const ProgramFolder host({"HHCtrl.so"});
+    const auto shown = AskTwice(host, [&] { host.Link("HHCtrl.so"); });
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].Caption(), kFallbackCaption);
     EXPECT_EQ(shown[1].Caption(), kFallbackCaption);
@@ -66,7 +69,7 @@ TEST_F(HelpLookup, ALibraryPutInPlaceAfterTheFirstAskIsNotTaken) {
 }
 
 TEST_F(HelpLookup, ALibraryTakenAwayAfterTheFirstAskStaysInUse) {
-    const HostCopy host({});
+    const ProgramFolder host;
     const auto shown = AskTwice(host, [&] { host.Remove("HHCtrl.so"); });
     ASSERT_EQ(shown.size(), 2u);
     ExpectBrowsersTopic(shown[0]);

@@ -7,8 +7,6 @@
 
 #include "korvel_test/process.h"
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,34 +16,25 @@ namespace helptest {
 
 class ZornConversation {
 public:
-    // Runs `program --headless args...` in `folder`; its standard error goes to a file there.
+    // Runs `program --headless args...` in `folder`.
     ZornConversation(const std::filesystem::path& program, const std::vector<std::string>& args,
                      const std::filesystem::path& folder);
-    // Kills a host that is still running.
-    ~ZornConversation();
-    ZornConversation(const ZornConversation&) = delete;
-    ZornConversation& operator=(const ZornConversation&) = delete;
 
-    bool Started() const { return pid_ > 0; }
+    bool Started() const { return host_.started(); }
     // Lines as typed, each ending in "\n".
-    void Say(const std::string& lines);
+    void Say(const std::string& lines) { host_.Write(lines); }
     // The next dump, passing over every other line. Nothing when the host ends first, or
-    // says nothing for so long that it must be stuck.
+    // runs past the guard's limit.
     std::optional<dialogtest::Dump> NextDump();
     // Closes the host's input, so that it cancels what is open and quits, and waits for its
-    // end: the rest of its output, its standard error and its exit code.
-    korvel::test::ProcessResult Finish();
+    // end: all its output, its standard error and its exit code.
+    korvel::test::ProcessResult Finish() { return host_.Finish(); }
 
 private:
     std::optional<std::string> NextLine();
-    void CloseInput();
 
-    pid_t pid_ = -1;
-    int in_ = -1;
-    int out_ = -1;
-    bool stuck_ = false; // silent past the guard's limit
-    std::string unread_;
-    std::filesystem::path errorFile_;
+    korvel::test::RunningProcess host_;
+    std::size_t read_ = 0; // where the next line starts in the host's output
 };
 
 } // namespace helptest

@@ -1,10 +1,12 @@
 // Korvel as the host loads it by default.
 #include "e2e_support.h"
+#include "korvel_test/program_folder.h"
 #include "korvel_test/temp_folder.h"
 
 namespace {
 
 using korvel::test::BinFolder;
+using korvel::test::ProgramFolder;
 using korvel::test::TempFolder;
 using korvel::test::ZornRun;
 using Lines = std::vector<std::string>;
@@ -20,19 +22,6 @@ protected:
         }
     }
 };
-
-// The host's program folder without the resource library: the program itself is copied, so
-// that its own folder is this one; the libraries and the module are links.
-void MakeBinWithoutResources(const TempFolder& bin) {
-    for (const auto& entry : std::filesystem::directory_iterator(BinFolder())) {
-        const std::string name = entry.path().filename().string();
-        if (name == "zorn") {
-            std::filesystem::copy_file(entry.path(), bin / name);
-        } else if (name.ends_with(".so") && name != "IxTreskoRes.so") {
-            std::filesystem::create_symlink(entry.path(), bin / name);
-        }
-    }
-}
 
 TEST_F(KorvelTest, WithoutTheCatalogueTheCommandSaysSo) {
     TempFolder empty;
@@ -53,17 +42,16 @@ TEST_F(KorvelTest, IsLoadedByDefaultAndCanBeUnloaded) {
 }
 
 TEST_F(KorvelTest, WithoutItsResourceLibraryItFailsToLoad) {
-    TempFolder bin;
-    MakeBinWithoutResources(bin);
+    const ProgramFolder bin({"IxTreskoRes.so"});
     // A resource library in the current folder must not stand in for the missing one.
     TempFolder current;
     std::filesystem::copy_file(BinFolder() / "IxTreskoRes.so", current / "IxTreskoRes.so");
     for (const bool planted : {false, true}) {
         korvel::test::ProcessRun run;
-        run.program = bin / "zorn";
+        run.program = bin.Program();
         run.args = {"--headless", "--profile", (current / "profile").string()};
         run.input = "KORVEL\nMODULES\n";
-        run.workingFolder = planted ? current.path() : bin.path();
+        run.workingFolder = planted ? current.path() : bin.Folder();
         const auto result = korvel::test::RunProcess(run);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(korvel::test::Lines(result.out),

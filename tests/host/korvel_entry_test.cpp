@@ -1,23 +1,18 @@
 // Korvel's entry point called directly, as the host would, without its resource library.
 #include "command_stack.h"
-#include "korvel_test/temp_folder.h"
+#include "korvel_test/program_folder.h"
+#include "korvel_test/run_zorn.h"
 
 #include "ixrx.h"
 #include "win/library.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Bin() {
-    const char* bin = std::getenv("KORVEL_BIN");
-    return bin != nullptr ? bin : "";
-}
 
 void Probe() {}
 
@@ -30,18 +25,12 @@ IxEdCommandStack* Commands() {
 }
 
 TEST(KorvelEntry, WithoutItsResourcesItFailsAndUnloadStillRemovesItsGroup) {
-    if (!fs::exists(Bin() / "korvel.so")) {
+    if (!fs::exists(korvel::test::BinFolder() / "korvel.so")) {
         GTEST_SKIP() << "korvel.so is not built";
     }
     // The module's folder and the host's module folder both lack the resource library.
-    korvel::test::TempFolder bin;
-    for (const auto& entry : fs::directory_iterator(Bin())) {
-        const std::string name = entry.path().filename().string();
-        if (name.ends_with(".so") && name != "IxTreskoRes.so") {
-            fs::create_symlink(entry.path(), bin / name);
-        }
-    }
-    platform::SetHostModuleFolder(bin.path().c_str());
+    const korvel::test::ProgramFolder bin({"IxTreskoRes.so"});
+    platform::SetHostModuleFolder(bin.Folder().c_str());
     HMODULE korvel = LoadLibraryW((bin / "korvel.so").wstring().c_str());
     ASSERT_NE(korvel, nullptr);
     auto entry = reinterpret_cast<IxRxEntryPointFn>(GetProcAddress(korvel, IXRX_ENTRY_POINT_NAME));
