@@ -75,6 +75,20 @@ TEST(Drawings, UnsavedChangesAreMentionedAtTheEnd) {
     EXPECT_EQ(RunIn(temp, {}, "SETVAR LUNITS 2\n"), Lines{});
 }
 
+TEST(Drawings, OpeningAnotherDrawingMentionsTheUnsavedChangesFirst) {
+    TempFolder temp;
+    const std::string plan = Folder(temp) + "plan.dwg";
+    ASSERT_EQ(RunIn(temp, {}, "SETVAR LUNITS 4\nSAVE plan\n"),
+              (Lines{"Drawing saved as " + plan + "."}));
+    // A changed drawing, an unchanged one, and a changed one opened again from its file.
+    EXPECT_EQ(RunIn(temp, {},
+                    "SETVAR LUNITS 3\nOPEN plan.dwg\nOPEN plan.dwg\nSETVAR LUNITS 1\n"
+                    "OPEN plan.dwg\nLUNITS\n"),
+              (Lines{"Changes to Drawing1.dwg were not saved.", "Drawing " + plan + " opened.",
+                     "Drawing " + plan + " opened.", "Changes to plan.dwg were not saved.",
+                     "Drawing " + plan + " opened.", "LUNITS = 4"}));
+}
+
 TEST(Drawings, ADrawingThatCannotBeReadLeavesTheOpenOne) {
     TempFolder temp;
     temp.Write("broken.dwg", "ZORN DRAWING 99\nLUNITS=4\n");

@@ -116,7 +116,9 @@ void StartNewDrawing(const std::filesystem::path& path) {
 
 enum class ReadOutcome { Opened, Missing, Failed };
 
-ReadOutcome Read(const std::filesystem::path& path) {
+// `replacesOpenDrawing`: a drawing is open, and its unsaved changes are lost once the file
+// turns out to be a drawing.
+ReadOutcome Read(const std::filesystem::path& path, bool replacesOpenDrawing) {
     const FileRead file = ReadSmallFile(path, kSizeLimit);
     if (file.missing) {
         return ReadOutcome::Missing;
@@ -129,6 +131,9 @@ ReadOutcome Read(const std::filesystem::path& path) {
     if (!read.text) {
         PrintHostText(text::kNotADrawing, FromPath(path));
         return ReadOutcome::Failed;
+    }
+    if (replacesOpenDrawing) {
+        ReportUnsavedChanges();
     }
     Apply(*read.text, path, read.badLines, read.firstBadLine);
     Rename(path);
@@ -146,7 +151,7 @@ void StartDrawing(const std::optional<std::filesystem::path>& file) {
         return;
     }
     const std::filesystem::path path = Absolute(*file);
-    switch (Read(path)) {
+    switch (Read(path, false)) {
     case ReadOutcome::Opened:
         return;
     case ReadOutcome::Missing:
@@ -163,7 +168,7 @@ void StartDrawing(const std::optional<std::filesystem::path>& file) {
 
 bool OpenDrawing(const std::filesystem::path& file) {
     const std::filesystem::path path = Absolute(file);
-    switch (Read(path)) {
+    switch (Read(path, true)) {
     case ReadOutcome::Opened:
         PrintHostText(text::kDrawingOpened, FromPath(path));
         return true;
@@ -217,6 +222,12 @@ std::filesystem::path CurrentDrawingFolder() {
 
 bool DrawingHasUnsavedChanges() {
     return Serialize() != State().savedText;
+}
+
+void ReportUnsavedChanges() {
+    if (DrawingHasUnsavedChanges()) {
+        PrintHostText(text::kChangesNotSaved, FromPath(State().path.filename()));
+    }
 }
 
 } // namespace zorn

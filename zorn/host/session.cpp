@@ -1,9 +1,6 @@
 #include "zorn/session.h"
 
-#include "path_text.h"
 #include "zorn/drawing.h"
-#include "zorn/host_text.h"
-#include "zorn/host_text_ids.h"
 #include "zorn/modules.h"
 #include "zorn/profile.h"
 
@@ -32,9 +29,7 @@ void EndSession() {
     UnloadAllModules();
     // After the modules, which may store dialog data as they go.
     SaveProfile(true);
-    if (DrawingHasUnsavedChanges()) {
-        PrintHostText(text::kChangesNotSaved, FromPath(CurrentDrawingPath().filename()));
-    }
+    ReportUnsavedChanges();
 }
 
 } // namespace zorn
