@@ -53,6 +53,8 @@ TEST(Arguments, WrongArgumentsEndTheHostAtOnce) {
         {{"--bogus"}, "Unknown option --bogus."},
         {{"--profile"}, "Option --profile needs a value."},
         {{"--codepage", "abc"}, "Code page abc is not a number."},
+        {{"--codepage", "99999999999"},
+         "Code page 99999999999 is out of range: no code page has so large a number."},
         {{"a.dwg", "b.dwg"}, "Only one drawing can be opened: b.dwg is one too many."},
     };
     for (const auto& c : cases) {

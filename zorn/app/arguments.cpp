@@ -24,13 +24,20 @@ std::vector<std::filesystem::path> SplitFolders(std::string_view list) {
     }
 }
 
-std::optional<unsigned> ParseNumber(std::string_view text) {
+// A code page's number; the reason when `text` is none.
+std::optional<std::wstring> ParseCodePage(std::string_view text,
+                                          std::optional<unsigned>& codePage) {
     unsigned value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
+    if (text.empty() || end != text.data() + text.size() ||
+        (error != std::errc() && error != std::errc::result_out_of_range)) {
+        return FormatHostText(text::kBadCodePage, platform::Utf8ToWide(text));
     }
-    return value;
+    if (error == std::errc::result_out_of_range) {
+        return FormatHostText(text::kCodePageOutOfRange, platform::Utf8ToWide(text));
+    }
+    codePage = value;
+    return std::nullopt;
 }
 
 // Applies option `name` with `value`; the reason when it is wrong.
@@ -43,10 +50,7 @@ std::optional<std::wstring> Apply(Options& options, std::string_view name,
     } else if (name == "--load") {
         options.modules.push_back(platform::Utf8ToWide(value));
     } else if (name == "--codepage") {
-        options.codePage = ParseNumber(value);
-        if (!options.codePage) {
-            return FormatHostText(text::kBadCodePage, platform::Utf8ToWide(value));
-        }
+        return ParseCodePage(value, options.codePage);
     }
     return std::nullopt;
 }

@@ -95,6 +95,7 @@ const platform::res::StringEntry kStrings[] = {
     {kBadCodePage, L"Code page %s is not a number."},
     {kTwoDrawings, L"Only one drawing can be opened: %s is one too many."},
     {kCodePageUnavailable, L"Code page %u is not available."},
+    {kCodePageOutOfRange, L"Code page %s is out of range: no code page has so large a number."},
 };
 
 const platform::res::Directory kDirectory{kStrings, std::size(kStrings), nullptr, 0};

@@ -93,5 +93,6 @@ inline constexpr unsigned kOptionNeedsValue = 282;    // %s option
 inline constexpr unsigned kBadCodePage = 283;         // %s value
 inline constexpr unsigned kTwoDrawings = 284;         // %s second drawing
 inline constexpr unsigned kCodePageUnavailable = 285; // %u code page
+inline constexpr unsigned kCodePageOutOfRange = 286;  // %s value
 
 } // namespace zorn::text
