@@ -23,6 +23,10 @@ for target in build-fuzz/fuzz/*; do
     for seeds in fuzz/*/corpus/"$name"; do
         [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
     done
+    # The help pages themselves seed the renderer.
+    if [ "$name" = help_render_fuzz ]; then
+        cp help/html/*.htm "$corpus"/
+    fi
     "$target" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$findings/$name-" -print_final_stats=1 \
         >"$work/$name.log" 2>&1 &
