@@ -187,7 +187,7 @@ TEST(ListModel, SortedListsPlaceItemsWithoutRegardToCase) {
     }
     std::vector<std::wstring> order;
     for (int i = 0; i < m.Count(); ++i) {
-        order.push_back(*m.Text(i));
+        order.push_back(m.Text(i));
     }
     EXPECT_EQ(order, (std::vector<std::wstring>{L"Alpha", L"ALPHA2", L"beta", L"Beta0", L"gamma"}));
 }
@@ -203,6 +203,61 @@ TEST(ListModel, DeletingKeepsSelectionCountAndIndexesInStep) {
     EXPECT_EQ(m.Insert(9, L"x"), -1);
     EXPECT_EQ(m.Insert(0, L"first"), 0);
     EXPECT_EQ(m.SelectedItems(10), (std::vector<int>{3}));
+}
+
+// The texts after a run of deletions that leaves most of the text block unused (so that the
+// live texts are moved together), then insertions among them.
+TEST(ListModel, TextsAndDataSurviveDeletionsAndInsertions) {
+    ListModel m = Filled(ListModel::Mode::Extended, 300);
+    for (int i = 0; i < m.Count(); ++i) {
+        m.SetData(i, 1000 + i);
+    }
+    m.UserClick(297, false, false);
+    for (int i = 0; i < 280; ++i) {
+        ASSERT_EQ(m.Delete(0), 299 - i);
+    }
+    EXPECT_EQ(m.Insert(5, L"inserted"), 5);
+    EXPECT_EQ(m.Add(L"last"), 21);
+    ASSERT_EQ(m.Count(), 22);
+    for (int i = 0; i < 20; ++i) {
+        const int at = i < 5 ? i : i + 1;
+        const std::wstring expected = L"item" + std::to_wstring(280 + i);
+        EXPECT_EQ(m.Text(at), expected) << at;
+        EXPECT_EQ(m.TextLength(at), static_cast<int>(expected.size())) << at;
+        EXPECT_EQ(m.Data(at), 1280 + i) << at;
+    }
+    EXPECT_EQ(m.Text(5), std::wstring(L"inserted"));
+    EXPECT_EQ(m.Data(5), 0);
+    EXPECT_EQ(m.Text(21), std::wstring(L"last"));
+    EXPECT_EQ(m.SelectedItems(10), (std::vector<int>{18}));
+    EXPECT_EQ(m.Text(22), nullptr);
+    EXPECT_EQ(m.TextLength(22), -1);
+}
+
+TEST(ListModel, AResetListRefillsWithItsNewTextsAlone) {
+    ListModel m = Filled(ListModel::Mode::Single, 50);
+    m.SetCurSel(40);
+    m.Reset();
+    EXPECT_EQ(m.Count(), 0);
+    EXPECT_EQ(m.CurSel(), -1);
+    for (const wchar_t* text : {L"ANGBASE", L"", L"ANGDIR"}) {
+        m.Add(text);
+    }
+    ASSERT_EQ(m.Count(), 3);
+    EXPECT_EQ(m.Text(0), std::wstring(L"ANGBASE"));
+    EXPECT_EQ(m.Text(1), std::wstring(L""));
+    EXPECT_EQ(m.Text(2), std::wstring(L"ANGDIR"));
+    EXPECT_EQ(m.Data(2), 0);
+    EXPECT_EQ(m.CurSel(), -1);
+}
+
+// An item added with the text of another item, read where the list keeps it.
+TEST(ListModel, AnItemsOwnTextCanBeAddedAgain) {
+    ListModel m = Filled(ListModel::Mode::Single, 1);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(m.Add(m.Text(i)), i + 1);
+    }
+    EXPECT_EQ(m.Text(1000), std::wstring(L"item0"));
 }
 
 TEST(ListModel, FindsByPrefixOrWholeTextWrappingAround) {

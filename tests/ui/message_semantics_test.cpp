@@ -92,6 +92,37 @@ TEST_F(MessageSemantics, AStaleHandleFailsHarmlessly) {
     EXPECT_EQ(GetDlgItem(parent, 10), nullptr);
 }
 
+TEST_F(MessageSemantics, AHandleNoWindowWasGivenNamesNothing) {
+    const HWND real = Control(WC_EDITW, 11, 0, 0, 0, 10, 1);
+    const auto value = reinterpret_cast<std::uintptr_t>(real);
+    for (const std::uintptr_t bogus : {std::uintptr_t{0}, std::uintptr_t{1}, value + 1, value + 2,
+                                       value + 4000, value - 0x100000, ~std::uintptr_t{0}}) {
+        const HWND handle = reinterpret_cast<HWND>(bogus);
+        EXPECT_FALSE(IsWindow(handle)) << bogus;
+        EXPECT_EQ(SendMessageW(handle, WM_GETTEXTLENGTH, 0, 0), 0) << bogus;
+        EXPECT_EQ(GetParent(handle), nullptr) << bogus;
+    }
+    EXPECT_TRUE(IsWindow(real));
+}
+
+// A list's page follows its window: after a resize the top item is kept on the last full
+// page of the new size, and a style set later changes how it selects.
+TEST_F(MessageSemantics, AListFollowsItsWindowsSizeAndStyle) {
+    const HWND list = Control(WC_LISTBOXW, 60, 0, 0, 0, 20, 5);
+    for (int i = 0; i < 20; ++i) {
+        const std::wstring text = L"item" + std::to_wstring(i);
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    EXPECT_EQ(SendMessageW(list, LB_SETTOPINDEX, 19, 0), LB_OKAY);
+    EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 15);
+    MoveWindow(list, 0, 0, 20, 10, FALSE);
+    EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 10);
+    EXPECT_EQ(SendMessageW(list, LB_GETSELCOUNT, 0, 0), LB_ERR);
+    SetWindowLongPtrW(list, GWL_STYLE, GetWindowLongPtrW(list, GWL_STYLE) | LBS_MULTIPLESEL);
+    EXPECT_EQ(SendMessageW(list, LB_SETSEL, TRUE, 3), LB_OKAY);
+    EXPECT_EQ(SendMessageW(list, LB_GETSELCOUNT, 0, 0), 1);
+}
+
 TEST_F(MessageSemantics, SetTextOnASingleLineEditSendsChange) {
     struct Case {
         DWORD style;

@@ -1,3 +1,4 @@
+#include "afx/last_permanent.h"
 #include "afx/wnd.h"
 
 namespace {
@@ -7,34 +8,50 @@ bool IsInput(UINT message) {
            (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL);
 }
 
-} // namespace
-
-LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWnd* object = CWnd::FromHandlePermanent(window);
-    if (object == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    const LRESULT result = object->WindowProc(message, wParam, lParam);
-    if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(window) == object) {
+// The last message a window gets: the object lets go of the window after handling it.
+LRESULT FinalMessage(CWnd* object, HWND window, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = object->WindowProc(WM_NCDESTROY, wParam, lParam);
+    if (CWnd::FromHandlePermanent(window) == object) {
         object->UnsubclassWindow();
         object->PostNcDestroy();
     }
     return result;
 }
 
+[[gnu::noinline]] LRESULT AnyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* object = CWnd::FromHandlePermanent(window);
+    if (object == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        return FinalMessage(object, window, wParam, lParam);
+    }
+    return object->WindowProc(message, wParam, lParam);
+}
+
+} // namespace
+
+// A run of messages to one window passes straight on to its object.
+LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const platform::afx::LastPermanent& last = platform::afx::lastPermanent;
+    if (window == last.window && last.object != nullptr && message != WM_NCDESTROY) {
+        return last.object->WindowProc(message, wParam, lParam);
+    }
+    return AnyMessage(window, message, wParam, lParam);
+}
+
 // One way in for every message: a disabled window takes no input, then the first entry of
 // the maps (most derived class first) that matches, then the default procedure.
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    const CurrentMessage saved = m_current;
-    m_current = CurrentMessage{message, wParam, lParam};
     LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result)) {
-        result = DefWindowProc(message, wParam, lParam);
+    if (OnWndMsg(message, wParam, lParam, &result)) {
+        return result;
     }
-    m_current = saved;
-    return result;
+    return DefWindowProc(message, wParam, lParam);
 }
 
+// The message is kept for Default() only while a handler runs: most messages a control gets
+// have none and go straight on to its own procedure.
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     *result = 0;
     if (IsInput(message) && !::IsWindowEnabled(m_hWnd)) {
@@ -44,7 +61,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     if (entry == nullptr) {
         return FALSE;
     }
+    const CurrentMessage saved = m_current;
+    m_current = CurrentMessage{message, wParam, lParam};
     *result = entry->handler(this, wParam, lParam);
+    m_current = saved;
     return TRUE;
 }
 

@@ -1,4 +1,5 @@
 #include "afx/handle_maps.h"
+#include "afx/last_permanent.h"
 #include "afx/wnd.h"
 #include "system/idle_handlers.h"
 
@@ -17,7 +18,11 @@ platform::afx::HandleMap<CWnd, HWND>& Windows() {
 } // namespace
 
 CWnd* CWnd::FromHandlePermanent(HWND window) {
-    return window ? Windows().Permanent(window) : nullptr;
+    platform::afx::LastPermanent& last = platform::afx::lastPermanent;
+    if (window == nullptr || window != last.window) {
+        last = {window, window ? Windows().Permanent(window) : nullptr};
+    }
+    return last.object;
 }
 
 CWnd* CWnd::FromHandle(HWND window) {
@@ -42,6 +47,7 @@ BOOL CWnd::Attach(HWND window) {
     }
     m_hWnd = window;
     Windows().SetPermanent(window, this);
+    platform::afx::lastPermanent = {};
     return TRUE;
 }
 
@@ -49,6 +55,7 @@ HWND CWnd::Detach() {
     const HWND window = m_hWnd;
     if (window != nullptr && !m_temporary && Windows().Permanent(window) == this) {
         Windows().RemovePermanent(window);
+        platform::afx::lastPermanent = {};
     }
     m_hWnd = nullptr;
     return window;

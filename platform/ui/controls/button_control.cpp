@@ -12,7 +12,7 @@ using namespace platform::ui;
 
 namespace {
 
-struct ButtonState : ClassState {
+struct ButtonState : ClassStateOf<ButtonState> {
     bool pressed = false;
     int check = BST_UNCHECKED;
 };

@@ -7,7 +7,7 @@
 
 namespace platform::ui {
 
-struct EditState : ClassState {
+struct EditState : ClassStateOf<EditState> {
     EditModel model;
     EditLayout layout;
     std::size_t limit = 32767;

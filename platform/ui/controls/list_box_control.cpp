@@ -6,9 +6,9 @@
 #include "core/window_class.h"
 #include "core/window_table.h"
 #include "win/controls.h"
-#include "win/format.h"
 #include "win/window.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace platform::ui;
@@ -127,12 +127,15 @@ LRESULT UserSelect(HWND list, WindowObject& w, ListBoxState& state, WPARAM count
 }
 
 LRESULT CopyText(const ListModel& m, WPARAM index, LPARAM buffer) {
-    const std::wstring* text = m.Text(static_cast<int>(index));
+    const wchar_t* text = m.Text(static_cast<int>(index));
     if (text == nullptr || buffer == 0) {
         return LB_ERR;
     }
-    // The platform's caller gives a buffer of LB_GETTEXTLEN + 1 characters.
-    return platform::CopyToBuffer(*text, reinterpret_cast<LPWSTR>(buffer), text->size() + 1);
+    // The platform's caller gives a buffer of LB_GETTEXTLEN + 1 characters; the terminator
+    // is stored with the text.
+    const int length = m.TextLength(static_cast<int>(index));
+    std::copy_n(text, length + 1, reinterpret_cast<LPWSTR>(buffer));
+    return length;
 }
 
 LRESULT GetSelItems(const ListModel& m, WPARAM max, LPARAM out) {
@@ -162,12 +165,31 @@ LRESULT Result(bool ok, LRESULT value = LB_OKAY) {
     return ok ? value : LB_ERR;
 }
 
-LRESULT ListMessage(HWND list, WindowObject& w, ListBoxState& state, UINT message, WPARAM wParam,
-                    LPARAM lParam) {
+[[gnu::noinline]] void TakeWindowShape(const WindowObject& w, ListBoxState& state) {
+    state.model.Configure(ModeOf(w.style), (w.style & LBS_SORT) != 0);
+    state.model.SetPageSize(ListBoxView(w, state.model).Rows());
+    state.followed = true;
+    state.followedStyle = w.style;
+    state.followedRect = w.rect;
+}
+
+// The mode and the page, taken again only when the window's style or size changed since the
+// last message: a list filled item by item is not laid out once an item.
+void FollowWindow(const WindowObject& w, ListBoxState& state) {
+    if (!state.FollowsWindow(w)) {
+        TakeWindowShape(w, state);
+    }
+}
+
+// Kept out of the procedure (like WindowMessage), which then passes each message on without
+// a frame of its own.
+[[gnu::noinline]] LRESULT ListMessage(HWND list, WindowObject& w, ListBoxState& state, UINT message,
+                                      WPARAM wParam, LPARAM lParam) {
+    FollowWindow(w, state);
     ListModel& m = state.model;
     const int index = static_cast<int>(wParam);
     const auto text = [lParam] {
-        return std::wstring(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");
+        return std::wstring_view(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");
     };
     switch (message) {
     case LB_ADDSTRING:
@@ -184,7 +206,7 @@ LRESULT ListMessage(HWND list, WindowObject& w, ListBoxState& state, UINT messag
     case LB_GETTEXT:
         return CopyText(m, wParam, lParam);
     case LB_GETTEXTLEN:
-        return m.Text(index) ? static_cast<LRESULT>(m.Text(index)->size()) : LB_ERR;
+        return m.Valid(index) ? m.TextLength(index) : LB_ERR;
     case LB_GETITEMDATA:
         return m.Valid(index) ? m.Data(index) : LB_ERR;
     case LB_SETITEMDATA:
@@ -246,43 +268,55 @@ LRESULT ListMessage(HWND list, WindowObject& w, ListBoxState& state, UINT messag
     }
 }
 
-LRESULT CALLBACK ListBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowObject* w = FindWindowObject(list);
-    ListBoxState* state = StateOf<ListBoxState>(list);
-    if (w == nullptr || state == nullptr) {
-        return DefWindowProcW(list, message, wParam, lParam);
-    }
-    state->model.Configure(ModeOf(w->style), (w->style & LBS_SORT) != 0);
-    state->model.SetPageSize(ListBoxView(*w, state->model).Rows());
+bool IsListMessage(UINT message) {
+    return (message >= LB_ADDSTRING && message <= LB_ITEMFROMPOINT) || message == kListUserSelect;
+}
+
+[[gnu::noinline]] LRESULT WindowMessage(HWND list, WindowObject& w, ListBoxState& state,
+                                        UINT message, WPARAM wParam, LPARAM lParam) {
+    FollowWindow(w, state);
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_KEYDOWN:
-        return KeyDown(list, *w, state->model, wParam, lParam);
+        return KeyDown(list, w, state.model, wParam, lParam);
     case WM_CHAR:
-        return TypeAhead(list, *w, state->model, static_cast<wchar_t>(wParam));
+        return TypeAhead(list, w, state.model, static_cast<wchar_t>(wParam));
     case WM_LBUTTONDOWN:
-        return Click(list, *w, *state, wParam, lParam);
+        return Click(list, w, state, wParam, lParam);
     case WM_MOUSEWHEEL:
-        state->model.ScrollBy(-GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+        state.model.ScrollBy(-GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
         return 0;
     case WM_SETFOCUS:
-        if ((w->style & LBS_NOTIFY) != 0) {
+        if ((w.style & LBS_NOTIFY) != 0) {
             NotifyParent(list, LBN_SETFOCUS);
         }
         return 0;
     case WM_KILLFOCUS:
-        if ((w->style & LBS_NOTIFY) != 0) {
+        if ((w.style & LBS_NOTIFY) != 0) {
             NotifyParent(list, LBN_KILLFOCUS);
         }
         return 0;
     case WM_PAINT:
-        ListBoxView(*w, state->model)
-            .Paint(*reinterpret_cast<Painter*>(wParam), GetFocus() == list);
+        ListBoxView(w, state.model).Paint(*reinterpret_cast<Painter*>(wParam), GetFocus() == list);
         return 0;
     default:
+        return DefWindowProcW(list, message, wParam, lParam);
+    }
+}
+
+// The list's own messages (a list filled item by item sends two for each) and the window's
+// are handled apart, so that the common way through stays short.
+LRESULT CALLBACK ListBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowObject* w = FindWindowObject(list);
+    ListBoxState* state = w ? StateOf<ListBoxState>(*w) : nullptr;
+    if (state == nullptr) {
+        return DefWindowProcW(list, message, wParam, lParam);
+    }
+    if (IsListMessage(message)) {
         return ListMessage(list, *w, *state, message, wParam, lParam);
     }
+    return WindowMessage(list, *w, *state, message, wParam, lParam);
 }
 
 } // namespace

@@ -4,10 +4,20 @@
 #include "controls/list_model.h"
 #include "core/window_object.h"
 
+#include <cstring>
+
 namespace platform::ui {
 
-struct ListBoxState : ClassState {
+struct ListBoxState : ClassStateOf<ListBoxState> {
     ListModel model;
+    // Whether the model's mode and page size were set for this style and place.
+    bool FollowsWindow(const WindowObject& w) const {
+        return followed && w.style == followedStyle &&
+               std::memcmp(&w.rect, &followedRect, sizeof(RECT)) == 0;
+    }
+    bool followed = false;
+    DWORD followedStyle = 0;
+    RECT followedRect{};
 };
 
 } // namespace platform::ui

@@ -65,7 +65,7 @@ void ListBoxView::Paint(Painter& painter, bool focused) const {
     painter.Fill(area, enabled ? theme::kList : theme::kDisabled);
     for (int row = 0; row < Rows(); ++row) {
         const int index = model_.Top() + row;
-        const std::wstring* text = model_.Text(index);
+        const wchar_t* text = model_.Text(index);
         if (text == nullptr) {
             break;
         }
@@ -80,7 +80,9 @@ void ListBoxView::Paint(Painter& painter, bool focused) const {
         }
         const RECT line{area.left, area.top + row, area.right, area.top + row + 1};
         painter.Fill(line, style);
-        painter.Text(area.left, area.top + row, *text, style, area.right - area.left);
+        painter.Text(area.left, area.top + row,
+                     std::wstring_view(text, static_cast<std::size_t>(model_.TextLength(index))),
+                     style, area.right - area.left);
     }
     if (const auto bar = Bar()) {
         bar->Paint(painter, theme::kScrollBar);

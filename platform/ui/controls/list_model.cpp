@@ -3,11 +3,12 @@
 #include "win/runtime.h"
 
 #include <algorithm>
+#include <string>
 
 namespace platform::ui {
 namespace {
 
-bool StartsWithNoCase(const std::wstring& text, std::wstring_view prefix) {
+bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
     if (prefix.size() > text.size()) {
         return false;
     }
@@ -21,31 +22,27 @@ bool StartsWithNoCase(const std::wstring& text, std::wstring_view prefix) {
 
 } // namespace
 
-void ListModel::Configure(Mode mode, bool sorted) {
-    mode_ = mode;
-    sorted_ = sorted;
+bool ListModel::Store(std::wstring_view text, Item& item) {
+    if (text.size() > kMaxLength) {
+        return false;
+    }
+    if (!texts_.HasRoom(text.size())) {
+        // The text may lie in the block that compacting replaces.
+        const std::wstring copy(text);
+        CompactTexts();
+        return texts_.HasRoom(copy.size()) && Store(copy, item);
+    }
+    item.offset = texts_.Append(text);
+    item.length = static_cast<std::uint32_t>(text.size());
+    return true;
 }
 
-int ListModel::Add(std::wstring text) {
-    if (!sorted_) {
-        return Insert(-1, std::move(text));
+int ListModel::Place(int index, const Item& item) {
+    if (index == Count()) {
+        items_.push_back(item);
+    } else {
+        items_.insert(items_.begin() + index, item);
     }
-    const auto at = std::upper_bound(items_.begin(), items_.end(), text,
-                                     [](const std::wstring& t, const Item& item) {
-                                         return _wcsicmp(t.c_str(), item.text.c_str()) < 0;
-                                     });
-    return Insert(static_cast<int>(at - items_.begin()), std::move(text));
-}
-
-int ListModel::Insert(int index, std::wstring text) {
-    if (index < -1 || index > Count()) {
-        return -1;
-    }
-    if (index == -1) {
-        index = Count();
-    }
-    items_.insert(items_.begin() + index, Item{std::move(text), 0});
-    selected_.insert(selected_.begin() + index, 0);
     if (Count() > 1) {
         if (index <= caret_) {
             ++caret_;
@@ -57,15 +54,47 @@ int ListModel::Insert(int index, std::wstring text) {
     return index;
 }
 
+int ListModel::Add(std::wstring_view text) {
+    if (!sorted_) {
+        return Insert(-1, text);
+    }
+    Item item;
+    if (!Store(text, item)) {
+        return -2;
+    }
+    // Compared where it is stored, terminated like the others.
+    const wchar_t* stored = texts_.At(item.offset);
+    const auto at = std::upper_bound(items_.begin(), items_.end(), stored,
+                                     [this](const wchar_t* t, const Item& other) {
+                                         return _wcsicmp(t, texts_.At(other.offset)) < 0;
+                                     });
+    return Place(static_cast<int>(at - items_.begin()), item);
+}
+
+int ListModel::Insert(int index, std::wstring_view text) {
+    if (index < -1 || index > Count()) {
+        return -1;
+    }
+    Item item;
+    if (!Store(text, item)) {
+        return -2;
+    }
+    return Place(index == -1 ? Count() : index, item);
+}
+
 int ListModel::Delete(int index) {
     if (!Valid(index)) {
         return -1;
     }
-    if (selected_[static_cast<std::size_t>(index)] != 0) {
+    const Item& item = items_[static_cast<std::size_t>(index)];
+    if (item.selected) {
         --selectedCount_;
     }
+    deadText_ += item.length + 1;
     items_.erase(items_.begin() + index);
-    selected_.erase(selected_.begin() + index);
+    if (deadText_ > texts_.size() / 2) {
+        CompactTexts();
+    }
     auto adjust = [&](int& value) {
         if (index < value) {
             --value;
@@ -78,27 +107,34 @@ int ListModel::Delete(int index) {
     return Count();
 }
 
+void ListModel::CompactTexts() {
+    TextArena live;
+    for (Item& item : items_) {
+        item.offset = live.Append(View(item));
+    }
+    texts_ = std::move(live);
+    deadText_ = 0;
+}
+
 void ListModel::Reset() {
+    // The blocks are kept: a list emptied is mostly refilled at once.
     items_.clear();
-    selected_.clear();
+    texts_.Clear();
+    deadText_ = 0;
     selectedCount_ = 0;
     caret_ = anchor_ = top_ = 0;
 }
 
-const std::wstring* ListModel::Text(int index) const {
-    return Valid(index) ? &items_[static_cast<std::size_t>(index)].text : nullptr;
+std::wstring_view ListModel::View(const Item& item) const {
+    return std::wstring_view(texts_.At(item.offset), item.length);
 }
 
-LPARAM ListModel::Data(int index) const {
-    return Valid(index) ? items_[static_cast<std::size_t>(index)].data : -1;
+const wchar_t* ListModel::Text(int index) const {
+    return Valid(index) ? texts_.At(items_[static_cast<std::size_t>(index)].offset) : nullptr;
 }
 
-bool ListModel::SetData(int index, LPARAM data) {
-    if (!Valid(index)) {
-        return false;
-    }
-    items_[static_cast<std::size_t>(index)].data = data;
-    return true;
+int ListModel::TextLength(int index) const {
+    return Valid(index) ? static_cast<int>(items_[static_cast<std::size_t>(index)].length) : -1;
 }
 
 int ListModel::Find(int start, std::wstring_view text, bool exact) const {
@@ -108,7 +144,7 @@ int ListModel::Find(int start, std::wstring_view text, bool exact) const {
     }
     for (int n = 1; n <= count; ++n) {
         const int i = (start + n) % count;
-        const std::wstring& item = items_[static_cast<std::size_t>(i)].text;
+        const std::wstring_view item = View(items_[static_cast<std::size_t>(i)]);
         if (exact ? (item.size() == text.size() && StartsWithNoCase(item, text))
                   : StartsWithNoCase(item, text)) {
             return i;
@@ -118,7 +154,7 @@ int ListModel::Find(int start, std::wstring_view text, bool exact) const {
 }
 
 bool ListModel::IsSelected(int index) const {
-    return Valid(index) && selected_[static_cast<std::size_t>(index)] != 0;
+    return Valid(index) && items_[static_cast<std::size_t>(index)].selected;
 }
 
 std::vector<int> ListModel::SelectedItems(int max) const {
@@ -126,7 +162,7 @@ std::vector<int> ListModel::SelectedItems(int max) const {
     for (int i = 0; i < Count() && static_cast<int>(result.size()) < max &&
                     static_cast<int>(result.size()) < selectedCount_;
          ++i) {
-        if (selected_[static_cast<std::size_t>(i)] != 0) {
+        if (items_[static_cast<std::size_t>(i)].selected) {
             result.push_back(i);
         }
     }
@@ -134,9 +170,9 @@ std::vector<int> ListModel::SelectedItems(int max) const {
 }
 
 void ListModel::Select(int index, bool select) {
-    std::uint8_t& flag = selected_[static_cast<std::size_t>(index)];
-    if ((flag != 0) != select) {
-        flag = select ? 1 : 0;
+    Item& item = items_[static_cast<std::size_t>(index)];
+    if (item.selected != select) {
+        item.selected = select;
         selectedCount_ += select ? 1 : -1;
     }
 }
@@ -197,7 +233,7 @@ int ListModel::CurSel() const {
         return Count() > 0 ? caret_ : -1;
     }
     for (int i = 0; i < Count() && selectedCount_ > 0; ++i) {
-        if (selected_[static_cast<std::size_t>(i)] != 0) {
+        if (items_[static_cast<std::size_t>(i)].selected) {
             return i;
         }
     }

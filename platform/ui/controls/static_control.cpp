@@ -12,7 +12,7 @@ using namespace platform::ui;
 
 namespace {
 
-struct StaticState : ClassState {
+struct StaticState : ClassStateOf<StaticState> {
     HICON icon = nullptr;
 };
 

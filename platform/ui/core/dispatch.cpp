@@ -43,12 +43,10 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return proc(window, message, wParam, lParam);
 }
 
+// A subclass passing a message on to the procedure it replaced is still handling the same
+// message: only sends nest.
 LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (proc == nullptr || depth >= kMaxDepth) {
-        return 0;
-    }
-    DepthGuard guard;
-    return proc(window, message, wParam, lParam);
+    return proc != nullptr ? proc(window, message, wParam, lParam) : 0;
 }
 
 SHORT GetKeyState(int virtualKey) {

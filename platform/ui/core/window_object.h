@@ -12,10 +12,28 @@
 namespace platform::ui {
 
 // What a window class keeps per window beyond the common data (an edit's caret, a list's
-// items, a dialog's result).
+// items, a dialog's result). Each kind derives from ClassStateOf<itself>, which tags it, so
+// that a procedure finds its window's state with one comparison on every message.
 class ClassState {
 public:
     virtual ~ClassState() = default;
+    const void* kind() const { return kind_; }
+
+protected:
+    explicit ClassState(const void* kind) : kind_(kind) {}
+
+private:
+    const void* kind_;
+};
+
+template <class T> inline constexpr char kClassStateTag = 0;
+
+template <class T> class ClassStateOf : public ClassState {
+public:
+    static const void* Kind() { return &kClassStateTag<T>; }
+
+protected:
+    ClassStateOf() : ClassState(Kind()) {}
 };
 
 struct WindowObject {

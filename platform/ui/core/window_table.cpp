@@ -4,34 +4,23 @@
 
 namespace platform::ui {
 
-WindowTable& WindowTable::Instance() {
-    static WindowTable table;
-    return table;
-}
-
-WindowObject* WindowTable::Find(HWND handle) const {
-    const auto it = windows_.find(reinterpret_cast<std::uintptr_t>(handle));
-    return it == windows_.end() ? nullptr : it->second.get();
-}
+constinit WindowTable WindowTable::instance_;
 
 WindowObject& WindowTable::Add(std::unique_ptr<WindowObject> window) {
-    nextHandle_ += 4;
-    window->handle = reinterpret_cast<HWND>(nextHandle_);
+    window->handle = reinterpret_cast<HWND>(kFirstHandle + slots_.size() * kHandleStep);
     if (!window->IsChild()) {
         topLevel_.push_back(window->handle);
     }
-    WindowObject& added = *window;
-    windows_.emplace(nextHandle_, std::move(window));
-    return added;
+    slots_.push_back(std::move(window));
+    return *slots_.back();
 }
 
 void WindowTable::Retire(HWND handle) {
-    const auto it = windows_.find(reinterpret_cast<std::uintptr_t>(handle));
-    if (it == windows_.end()) {
+    const std::uintptr_t slot = Slot(handle);
+    if (slot >= slots_.size() || slots_[slot] == nullptr) {
         return;
     }
-    retired_.push_back(std::move(it->second));
-    windows_.erase(it);
+    retired_.push_back(std::move(slots_[slot]));
     topLevel_.erase(std::remove(topLevel_.begin(), topLevel_.end(), handle), topLevel_.end());
 }
 

@@ -6,7 +6,7 @@
 
 namespace platform::ui {
 
-struct DialogState : ClassState {
+struct DialogState : ClassStateOf<DialogState> {
     DLGPROC proc = nullptr;
     bool ended = false;
     INT_PTR result = 0;

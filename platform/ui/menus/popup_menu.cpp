@@ -18,7 +18,7 @@ using namespace platform::ui;
 
 namespace {
 
-struct PopupState : ClassState {
+struct PopupState : ClassStateOf<PopupState> {
     HMENU menu = nullptr;
     int highlighted = -1;
     UINT chosen = 0;
