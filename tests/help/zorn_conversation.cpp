@@ -1,6 +1,6 @@
 #include "zorn_conversation.h"
 
-#include "json_value.h"
+#include "dump.h"
 
 namespace helptest {
 namespace {
@@ -37,8 +37,8 @@ std::optional<std::string> ZornConversation::NextLine() {
 
 std::optional<dialogtest::Dump> ZornConversation::NextDump() {
     while (std::optional<std::string> line = NextLine()) {
-        std::optional<dialogtest::JsonValue> json = dialogtest::ParseJson(*line);
-        if (json && !(*json)["window"].IsNull()) {
+        std::optional<nlohmann::json> json = dialogtest::ReadJsonLine(*line);
+        if (json && dialogtest::IsDump(*json)) {
             return dialogtest::Dump(std::move(*json));
         }
     }
