@@ -2,7 +2,7 @@
 // the support path, a profile of the test's own, and the automation protocol on its input.
 #pragma once
 
-#include "dump.h"
+#include "korvel_test/dump.h"
 
 #include "korvel_test/process.h"
 #include "korvel_test/temp_folder.h"
@@ -13,6 +13,12 @@
 #include <vector>
 
 namespace dialogtest {
+
+using korvel::test::Dump;
+using korvel::test::EventName;
+using korvel::test::EventNumber;
+using korvel::test::IsDump;
+using korvel::test::ReadJsonLine;
 
 // Ids of the browser's controls.
 enum : int {

@@ -10,7 +10,7 @@
 namespace helptest {
 namespace {
 
-using dialogtest::Dump;
+using korvel::test::Dump;
 using dialogtest::Output;
 using korvel::test::ProgramFolder;
 

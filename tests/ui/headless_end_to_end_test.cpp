@@ -3,6 +3,8 @@
 // end of input.
 #include "zorn_session.h"
 
+#include "korvel_test/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,17 +15,9 @@ namespace {
 
 class HeadlessEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("ui-e2e-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    ZornRun Run(const std::string& script) { return RunZorn(script, folder); }
+    HostOutput Run(const std::string& script) { return RunUiTest(script, folder.path()); }
 
-    std::filesystem::path folder;
+    korvel::test::TempFolder folder;
 };
 
 std::string Only(const std::vector<std::string>& lines) {
@@ -31,7 +25,7 @@ std::string Only(const std::vector<std::string>& lines) {
 }
 
 TEST_F(HeadlessEndToEnd, DumpShowsTheDialogAndEndOfInputCancelsIt) {
-    const ZornRun run = Run("UITEST\ndump\n");
+    const HostOutput run = Run("UITEST\ndump\n");
     const std::string dump = Only(LinesWith(run, "\"window\""));
     EXPECT_NE(dump.find("\"caption\":\"UI Test\",\"class\":\"#32770\""), std::string::npos);
     EXPECT_NE(dump.find("\"focus\":1001"), std::string::npos);
@@ -45,7 +39,7 @@ TEST_F(HeadlessEndToEnd, DumpShowsTheDialogAndEndOfInputCancelsIt) {
 }
 
 TEST_F(HeadlessEndToEnd, EndOfInputCancelsNestedWindowsFromTheTop) {
-    const ZornRun run = Run("UITEST\nclick 1005\n");
+    const HostOutput run = Run("UITEST\nclick 1005\n");
     // The message box (Yes and No: Escape alone cannot end it) says no, then the dialog goes.
     ASSERT_EQ(run.lines.size(), 3u) << run.lines.size();
     EXPECT_EQ(run.lines[0], "answer 7");
@@ -54,7 +48,7 @@ TEST_F(HeadlessEndToEnd, EndOfInputCancelsNestedWindowsFromTheTop) {
 }
 
 TEST_F(HeadlessEndToEnd, SelectNotifiesAndTheMenuChoosesACommand) {
-    const ZornRun run = Run("UITEST\nselect 1002 1 3\nrclick 1002\ndump\nmenu 32760\ndump\n");
+    const HostOutput run = Run("UITEST\nselect 1002 1 3\nrclick 1002\ndump\nmenu 32760\ndump\n");
     EXPECT_EQ(Count(run, "selected 2, caret 3"), 1u);
     const auto dumps = LinesWith(run, "\"window\"");
     ASSERT_EQ(dumps.size(), 2u);
@@ -67,7 +61,7 @@ TEST_F(HeadlessEndToEnd, SelectNotifiesAndTheMenuChoosesACommand) {
 }
 
 TEST_F(HeadlessEndToEnd, ContextMenuOnlyOverTheList) {
-    const ZornRun run = Run("UITEST\nrclick 1006\nkey Shift+F10\nrclick 1002\nkey Escape\ndump\n");
+    const HostOutput run = Run("UITEST\nrclick 1006\nkey Shift+F10\nrclick 1002\nkey Escape\ndump\n");
     const auto none = LinesWith(run, "no menu at");
     ASSERT_EQ(none.size(), 2u);
     EXPECT_NE(none[0], "no menu at -1,-1");
@@ -79,7 +73,7 @@ TEST_F(HeadlessEndToEnd, ContextMenuOnlyOverTheList) {
 }
 
 TEST_F(HeadlessEndToEnd, MessageBoxAnswersByItsButtons) {
-    const ZornRun run = Run("UITEST\nclick 1005\nkey Escape\ndump\nclick 6\nclick 1005\nclick 7\n");
+    const HostOutput run = Run("UITEST\nclick 1005\nkey Escape\ndump\nclick 6\nclick 1005\nclick 7\n");
     const std::string box = Only(LinesWith(run, "\"window\""));
     EXPECT_NE(box.find("{\"id\":65535,\"class\":\"Static\",\"text\":\"Keep the name?\""),
               std::string::npos);
@@ -91,7 +85,7 @@ TEST_F(HeadlessEndToEnd, MessageBoxAnswersByItsButtons) {
 }
 
 TEST_F(HeadlessEndToEnd, ARefusedValueBeepsAndKeepsTheFocus) {
-    const ZornRun run = Run("UITEST\nclick 1003\ntype bad\nclick 1\ndump\n");
+    const HostOutput run = Run("UITEST\nclick 1003\ntype bad\nclick 1\ndump\n");
     EXPECT_EQ(Only(LinesWith(run, "\"event\"")), "{\"event\":\"beep\",\"type\":48}");
     EXPECT_EQ(Count(run, "refused"), 1u);
     // The click on OK did not go through: the check took the focus back.
@@ -100,29 +94,29 @@ TEST_F(HeadlessEndToEnd, ARefusedValueBeepsAndKeepsTheFocus) {
 }
 
 TEST_F(HeadlessEndToEnd, PressingCancelSkipsTheValueCheck) {
-    const ZornRun run = Run("UITEST\nclick 1003\ntype bad\nclick 2\n");
+    const HostOutput run = Run("UITEST\nclick 1003\ntype bad\nclick 2\n");
     EXPECT_EQ(Count(run, "refused"), 0u);
     EXPECT_TRUE(LinesWith(run, "\"event\"").empty());
     EXPECT_EQ(Count(run, "cancel"), 1u);
 }
 
 TEST_F(HeadlessEndToEnd, LeavingTheValueEditChecksIt) {
-    const ZornRun run = Run("UITEST\nclick 1003\ntype 42\nkey Tab\nkey F1\n");
+    const HostOutput run = Run("UITEST\nclick 1003\ntype 42\nkey Tab\nkey F1\n");
     EXPECT_EQ(Only(LinesWith(run, "checked")), "checked: 42");
     EXPECT_EQ(Only(LinesWith(run, "help for")), "help for 1005");
 }
 
 TEST_F(HeadlessEndToEnd, DialogDataIsKeptBetweenRuns) {
-    const ZornRun first = Run("UITEST\ntype Ann Lee\nkey Enter\nQUIT\n");
+    const HostOutput first = Run("UITEST\ntype Ann Lee\nkey Enter\nQUIT\n");
     EXPECT_EQ(Only(LinesWith(first, "ok:")), "ok: name=Ann Lee");
-    const ZornRun second = Run("UITEST\ndump\n");
+    const HostOutput second = Run("UITEST\ndump\n");
     EXPECT_NE(Only(LinesWith(second, "\"window\""))
                   .find("\"id\":1001,\"class\":\"Edit\",\"text\":\"Ann Lee\""),
               std::string::npos);
 }
 
 TEST_F(HeadlessEndToEnd, ResizeKeysMoveAndGrowControlsByTheirRules) {
-    const ZornRun run = Run("UITEST\ndump\nkey Alt+Right\nkey Alt+Right\nkey Alt+Right\nkey "
+    const HostOutput run = Run("UITEST\ndump\nkey Alt+Right\nkey Alt+Right\nkey Alt+Right\nkey "
                             "Alt+Right\nkey Alt+Down\nkey Alt+Down\ndump\nkey Alt+Left\n"
                             "key Alt+Left\nkey Alt+Left\nkey Alt+Left\nkey Alt+Left\ndump\n");
     const auto dumps = LinesWith(run, "\"window\"");
@@ -148,7 +142,7 @@ TEST_F(HeadlessEndToEnd, ResizeKeysMoveAndGrowControlsByTheirRules) {
 }
 
 TEST_F(HeadlessEndToEnd, ADialogFollowsTheScreensSize) {
-    const ZornRun run = Run("UITEST\nresize 90 29\ndump\nresize 60 12\ndump\n");
+    const HostOutput run = Run("UITEST\nresize 90 29\ndump\nresize 60 12\ndump\n");
     const auto dumps = LinesWith(run, "\"window\"");
     ASSERT_EQ(dumps.size(), 2u);
     // 10 more columns and 4 more rows: the dialog grows by as much, and Cancel moves along.
@@ -160,7 +154,7 @@ TEST_F(HeadlessEndToEnd, ADialogFollowsTheScreensSize) {
 }
 
 TEST_F(HeadlessEndToEnd, BadLinesGiveOneErrorEachAndChangeNothing) {
-    const ZornRun run = Run("UITEST\nfrobnicate\nclick 9999\nclick\nselect 1001 0\nkey "
+    const HostOutput run = Run("UITEST\nfrobnicate\nclick 9999\nclick\nselect 1001 0\nkey "
                             "Shift+Nothing\nselect 1002 99\nmenu 1\nselect 1002 x\n\ndump\n");
     EXPECT_EQ(LinesWith(run, "{\"error\":").size(), 9u);
     EXPECT_NE(Only(LinesWith(run, "\"window\"")).find("{\"text\":\"alpha\",\"selected\":true}"),
@@ -169,7 +163,7 @@ TEST_F(HeadlessEndToEnd, BadLinesGiveOneErrorEachAndChangeNothing) {
 
 TEST_F(HeadlessEndToEnd, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
     std::ofstream(folder / "old.svf") << "x";
-    const ZornRun run =
+    const HostOutput run =
         Run("UITEST\nclick 1007\ntype new\nkey Enter\nclick 1007\ntype old.svf\nkey Enter\ndump\n"
             "click 6\n");
     const auto files = LinesWith(run, "file: ");
@@ -184,7 +178,7 @@ TEST_F(HeadlessEndToEnd, OpenDialogWalksFoldersAndRefusesMissingFiles) {
     std::filesystem::create_directories(folder / "sub");
     std::ofstream(folder / "sub" / "a.svf") << "x";
     std::ofstream(folder / "sub" / "b.txt") << "x";
-    const ZornRun run = Run("UITEST\nclick 1006\ntype missing.svf\nkey Enter\ndump\nkey Enter\n"
+    const HostOutput run = Run("UITEST\nclick 1006\ntype missing.svf\nkey Enter\ndump\nkey Enter\n"
                             "select 1120 1\nkey Enter\ndump\nselect 1120 1\nclick 1\n");
     EXPECT_NE(Only(LinesWith(run, "File not found")).find("missing.svf"), std::string::npos);
     const auto listings = LinesWith(run, "\"caption\":\"Open\"");
@@ -198,7 +192,7 @@ TEST_F(HeadlessEndToEnd, OpenDialogWalksFoldersAndRefusesMissingFiles) {
 }
 
 TEST_F(HeadlessEndToEnd, CancellingAFileDialogChoosesNothing) {
-    const ZornRun run = Run("UITEST\nclick 1006\nclick 2\nclick 1007\nkey Escape\n");
+    const HostOutput run = Run("UITEST\nclick 1006\nclick 2\nclick 1007\nkey Escape\n");
     EXPECT_EQ(LinesWith(run, "file: cancelled").size(), 2u);
 }
 

@@ -1,6 +1,6 @@
-#include "dump.h"
+#include "korvel_test/dump.h"
 
-namespace dialogtest {
+namespace korvel::test {
 namespace {
 
 using nlohmann::json;
@@ -140,4 +140,4 @@ std::vector<int> Dump::WindowRect() const {
     return Numbers(Member(Member(value_, "window"), "rect"));
 }
 
-} // namespace dialogtest
+} // namespace korvel::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace dialogtest {
+namespace korvel::test {
 
 // The line as JSON; nothing when it is not one JSON value.
 std::optional<nlohmann::json> ReadJsonLine(const std::string& line);
@@ -46,4 +46,4 @@ private:
     nlohmann::json value_;
 };
 
-} // namespace dialogtest
+} // namespace korvel::test
