@@ -7,13 +7,13 @@ namespace {
 
 // Shows the variable: its name as the mask.
 std::string Show(const std::string& name) {
-    return "click 1193\nkey Home\nkey Shift+End\nkey Delete\ntype " + name + "\n";
+    return Click(kMask) + "key Home\nkey Shift+End\nkey Delete\ntype " + name + "\n";
 }
 
 // Shows the variable, replaces the new value and leaves the edit.
 std::string Edit(const std::string& name, const std::string& value,
                  const std::string& leave = "key Tab\n") {
-    std::string script = Show(name) + "click 1206\nkey Home\nkey Shift+End\nkey Delete\n";
+    std::string script = Show(name) + Click(kNewValue) + "key Home\nkey Shift+End\nkey Delete\n";
     if (!value.empty()) {
         script += "type " + value + "\n";
     }
@@ -51,8 +51,8 @@ class EachValue : public Editing, public ::testing::WithParamInterface<EditCase>
 
 TEST_P(EachValue, IsConvertedByTheVariablesType) {
     const EditCase& c = GetParam();
-    const Output output = Run(c.settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\nclick 1\n" +
-                              ShowValues({c.name}));
+    const Output output = Run(c.settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\n" +
+                              Click(kOk) + ShowValues({c.name}));
     EXPECT_TRUE(output.beeps.empty());
     EXPECT_EQ(LastDump(output).Text(kMessage), "");
     EXPECT_EQ(ShownValues(output, {c.name}), std::vector<std::string>{c.shown});
@@ -110,8 +110,8 @@ TEST_P(EachRefusal, BeepsSaysWhyAndSetsNothing) {
     const std::vector<std::string> before =
         ShownValues(Run(settings + ShowValues({c.name})), {c.name});
     // Left with the mouse on OK, the value is refused again and the dialog stays.
-    const Output output = Run(settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\nclick 1\n" +
-                              "key Escape\n" + ShowValues({c.name, "ERRNO"}));
+    const Output output = Run(settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\n" +
+                              Click(kOk) + "key Escape\n" + ShowValues({c.name, "ERRNO"}));
     EXPECT_EQ(output.beeps, (std::vector<int>{48, 48}));
     ASSERT_EQ(output.dumps.size(), 1u);
     const Dump& dump = output.dumps[0];
@@ -157,7 +157,7 @@ TEST_F(Editing, AcceptedValuesWaitForOk) {
     EXPECT_EQ(LastDump(pending).Text(kNewValue), "4,5");
     EXPECT_EQ(ValuesAfter("KORVEL\n" + edits + "key Escape\n", names),
               (std::vector<std::string>{"0", "10,10"}));
-    EXPECT_EQ(ValuesAfter("KORVEL\n" + edits + "click 1\n", names),
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + edits + Click(kOk), names),
               (std::vector<std::string>{"7", "4,5"}));
 }
 
@@ -177,17 +177,17 @@ TEST_F(Editing, EnterOnARefusedValueKeepsTheDialogOpen) {
 }
 
 TEST_F(Editing, AValueHiddenByTheMaskIsStillSetAtOk) {
-    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERI1", "11") +
-                              "click 1193\nkey Home\nkey Shift+End\ntype POLARANG\nclick 1\n",
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERI1", "11") + Click(kMask) +
+                              "key Home\nkey Shift+End\ntype POLARANG\n" + Click(kOk),
                           {"USERI1"}),
               std::vector<std::string>{"11"});
 }
 
 TEST_F(Editing, TheLastAcceptedValueCountsAndARefusalKeepsIt) {
     // Select none shows the variable again, with its pending value in the new-value edit.
-    const Output output =
-        Run("KORVEL\n" + Edit("DRAGMODE", "0") + Edit("DRAGMODE", "1") + Edit("DRAGMODE", "9") +
-            "rclick 1204\nmenu 32760\ndump\nclick 1\n" + ShowValues({"DRAGMODE"}));
+    const Output output = Run("KORVEL\n" + Edit("DRAGMODE", "0") + Edit("DRAGMODE", "1") +
+                              Edit("DRAGMODE", "9") + RightClick(kList) + Menu(kSelectNone) +
+                              "dump\n" + Click(kOk) + ShowValues({"DRAGMODE"}));
     EXPECT_EQ(output.beeps, std::vector<int>{48});
     EXPECT_EQ(LastDump(output).Text(kNewValue), "1");
     EXPECT_EQ(ShownValues(output, {"DRAGMODE"}), std::vector<std::string>{"1"});
@@ -206,35 +206,36 @@ TEST_F(Editing, APendingValueShowsWhenTheVariableIsShownAgain) {
 TEST_F(Editing, LeavingTheValueUnchangedSetsNothing) {
     // The panel shows 2.3; taking that text would change the value.
     const std::string settings = "(setvar \"LUPREC\" 1)\n(setvar \"USERR1\" 2.345)\n";
-    EXPECT_EQ(ValuesAfter(settings + "KORVEL\n" + Show("USERR1") + "click 1206\nkey Tab\nclick 1\n",
+    EXPECT_EQ(ValuesAfter(settings + "KORVEL\n" + Show("USERR1") + Click(kNewValue) + "key Tab\n" +
+                              Click(kOk),
                           {"USERR1"}),
               std::vector<std::string>{"2.345"});
 }
 
 TEST_F(Editing, ChoosingAnotherVariableDoesNotTakeItsShownValue) {
     const std::string settings = "(setvar \"LUPREC\" 1)\n(setvar \"USERR1\" 2.345)\n";
-    const Output output = Run(settings + "KORVEL\n" + Show("USER*") + "select 1204 0\n" +
-                              "click 1206\ntype 5\nselect 1204 1\ndump\nclick 1\n" +
-                              ShowValues({"USERI1", "USERR1"}));
+    const Output output = Run(settings + "KORVEL\n" + Show("USER*") + Select(kList, {0}) +
+                              Click(kNewValue) + "type 5\n" + Select(kList, {1}) + "dump\n" +
+                              Click(kOk) + ShowValues({"USERI1", "USERR1"}));
     EXPECT_EQ(LastDump(output).Text(kNewValue), "2.3");
     EXPECT_EQ(ShownValues(output, {"USERI1", "USERR1"}), (std::vector<std::string>{"0", "2.345"}));
 }
 
 TEST_F(Editing, PressingTheMouseOnCancelSkipsTheCheck) {
     const Output output =
-        Run("KORVEL\n" + Edit("DRAGMODE", "9", "") + "click 2\n" + ShowValues({"DRAGMODE"}));
+        Run("KORVEL\n" + Edit("DRAGMODE", "9", "") + Click(kCancel) + ShowValues({"DRAGMODE"}));
     EXPECT_TRUE(output.beeps.empty());
     EXPECT_EQ(ShownValues(output, {"DRAGMODE"}), std::vector<std::string>{"2"});
 }
 
 TEST_F(Editing, CancelSetsNothingThatWasAccepted) {
-    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("DRAGMODE", "0") + "click 2\n", {"DRAGMODE"}),
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("DRAGMODE", "0") + Click(kCancel), {"DRAGMODE"}),
               std::vector<std::string>{"2"});
 }
 
 TEST_F(Editing, AVeryLongTextIsTakenWhole) {
     const std::string text(3000, 'k');
-    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERS1", text) + "click 1\n", {"USERS1"}),
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERS1", text) + Click(kOk), {"USERS1"}),
               std::vector<std::string>{"\"" + text + "\""});
 }
 

@@ -78,8 +78,8 @@ TEST_F(Mask, NoMatchKeepsWhatThePanelShowed) {
 }
 
 TEST_F(Mask, ClearingItListsEverythingWithTheFirstSelected) {
-    const Dump dump =
-        After("type *MODE\nselect 1204 1\nclick 1193\nkey Home\nkey Shift+End\nkey Delete\n");
+    const Dump dump = After("type *MODE\n" + Select(kList, {1}) + Click(kMask) +
+                            "key Home\nkey Shift+End\nkey Delete\n");
     EXPECT_EQ(dump.Items(kList).size(), 5u);
     EXPECT_EQ(dump.Selected(kList), std::vector<int>{0});
     EXPECT_EQ(dump.Text(kType), "Switch");

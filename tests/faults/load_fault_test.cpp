@@ -46,8 +46,8 @@ TEST_P(EachLoadFault, IsReportedAndTheHostWorksOn) {
     }
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
     c.make(work / "in.svf");
-    const std::string summary = *c.summary != '\0' ? "dump\nclick 1\n" : "";
-    const Output output = RunHost("KORVEL\nclick 1195\n" + ChooseFile("in.svf") + summary +
+    const std::string summary = *c.summary != '\0' ? "dump\n" + Click(kOk) : "";
+    const Output output = RunHost("KORVEL\n" + Click(kLoad) + ChooseFile("in.svf") + summary +
                                       "dump\nkey Escape\nSETVAR GRIPSIZE\n",
                                   c.bound);
     Lines expected;

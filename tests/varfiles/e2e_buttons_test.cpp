@@ -10,7 +10,7 @@ namespace {
 // The file name typed over the dialog's initial "*.svf", and OK.
 std::string Choose(const std::string& name) {
     return "key End\n" + std::string("key Backspace\nkey Backspace\nkey Backspace\n") +
-           "key Backspace\nkey Backspace\ntype " + name + "\nclick 1\n";
+           "key Backspace\nkey Backspace\ntype " + name + "\n" + Click(kOk);
 }
 
 const int kYes = 6;
@@ -43,7 +43,7 @@ const char* const kScript = "(setvar \"LUNITS\" 2)\r\n(setvar \"PROJECTNAME\" \"
 
 TEST_P(EachSaveName, PicksTheWriterByTheLastThreeCharacters) {
     const SaveCase& c = GetParam();
-    const Output output = Run("KORVEL\nclick 1196\n" + Choose(c.typed) + "dump\n");
+    const Output output = Run("KORVEL\n" + Click(kSave) + Choose(c.typed) + "dump\n");
     EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
     EXPECT_EQ(output.plain, std::vector<std::string>{});
     if (c.file != nullptr) {
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Buttons, CancelChangesNothing) {
     work.Write("in.svf", "_LUNITS 4\r\n");
-    const Output output =
-        Run("KORVEL\nclick 1196\nclick 2\nclick 1195\nclick 2\ndump\nkey Escape\nLUNITS\n");
+    const Output output = Run("KORVEL\n" + Click(kSave) + Click(kCancel) + Click(kLoad) +
+                              Click(kCancel) + "dump\nkey Escape\nLUNITS\n");
     EXPECT_EQ(output.dumps.size(), 1u);
     EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
     EXPECT_EQ(output.plain, std::vector<std::string>{"LUNITS = 2"});
@@ -77,7 +77,8 @@ TEST_F(Buttons, CancelChangesNothing) {
 }
 
 TEST_F(Buttons, TheFileDialogsHaveTheirSettings) {
-    const Output output = Run("KORVEL\nclick 1196\ndump\nclick 2\nclick 1195\ndump\n");
+    const Output output =
+        Run("KORVEL\n" + Click(kSave) + "dump\n" + Click(kCancel) + Click(kLoad) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     const Dump& save = output.dumps[0];
     const Dump& load = output.dumps[1];
@@ -96,8 +97,8 @@ TEST_F(Buttons, TheFileDialogsHaveTheirSettings) {
 
 TEST_F(Buttons, LoadRestoresTheFileAndSumsUp) {
     work.Write("in.svf", "_LUNITS 4\r\n_PROJECTNAME \"my plan\"\r\n_LUNITS 0\r\n");
-    const Output output = Run("KORVEL\nclick 1195\n" + Choose("in.svf") +
-                              "dump\nclick 1\ndump\nkey Escape\nLUNITS\nPROJECTNAME\n");
+    const Output output = Run("KORVEL\n" + Click(kLoad) + Choose("in.svf") + "dump\n" + Click(kOk) +
+                              "dump\nkey Escape\nLUNITS\nPROJECTNAME\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     EXPECT_EQ(output.dumps[0].Caption(), "Restore System Variables");
     EXPECT_EQ(output.dumps[0].Text(0xFFFF),
@@ -113,7 +114,7 @@ TEST_F(Buttons, LoadRestoresTheFileAndSumsUp) {
 TEST_F(Buttons, LoadTakesOnlyASaveFile) {
     work.Write("in.txt", "_LUNITS 4\r\n");
     const Output output =
-        Run("KORVEL\nclick 1195\n" + Choose("in.txt") + "dump\nkey Escape\nLUNITS\n");
+        Run("KORVEL\n" + Click(kLoad) + Choose("in.txt") + "dump\nkey Escape\nLUNITS\n");
     EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
     EXPECT_EQ(output.plain, std::vector<std::string>{"LUNITS = 2"});
 }
@@ -122,8 +123,8 @@ TEST_F(Buttons, ADiskThatIsFullIsReported) {
     std::filesystem::create_symlink("/dev/full", work / "full.svf");
     std::filesystem::create_symlink("/dev/full", work / "full.scr");
     const Output output =
-        Run("KORVEL\nclick 1196\n" + Choose("full.svf") + "click " + std::to_string(kYes) +
-            "\nclick 1196\n" + Choose("full.scr") + "click " + std::to_string(kYes) + "\n");
+        Run("KORVEL\n" + Click(kSave) + Choose("full.svf") + "click " + std::to_string(kYes) +
+            "\n" + Click(kSave) + Choose("full.scr") + "click " + std::to_string(kYes) + "\n");
     EXPECT_EQ(output.plain, (std::vector<std::string>{
                                 (work / "full.svf").string() + " could not be written completely.",
                                 (work / "full.scr").string() + " could not be written completely.",
@@ -133,8 +134,8 @@ TEST_F(Buttons, ADiskThatIsFullIsReported) {
 TEST_F(Buttons, TheDialogsStartInTheDrawingsFolder) {
     std::filesystem::create_directory(work / "plans");
     Run("SAVE plans/site.dwg\n");
-    const Output output =
-        Run("OPEN plans/site.dwg\nKORVEL\nclick 1196\ndump\n" + Choose("mine") + "key Escape\n");
+    const Output output = Run("OPEN plans/site.dwg\nKORVEL\n" + Click(kSave) + "dump\n" +
+                              Choose("mine") + "key Escape\n");
     EXPECT_EQ(LastDump(output).Text(1088), (work / "plans").string() + "/");
     EXPECT_EQ(Read("plans/mine.svf"), kSaveFile);
 }
