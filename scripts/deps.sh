@@ -9,6 +9,7 @@ packages=(
     libchm-dev fp-utils
     clang libclang-rt-14-dev
     tmux
+    binutils-mingw-w64-i686 gcc-mingw-w64-i686-posix
 )
 
 missing=()
