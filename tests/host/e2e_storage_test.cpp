@@ -3,7 +3,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -154,22 +156,34 @@ TEST(Drawings, SaveReplacesOnlyRegularFiles) {
     ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((temp / "fifo.dwg").c_str(), 0600), 0);
     std::filesystem::create_symlink(temp / "pipe", temp / "x.dwg");
-    std::filesystem::create_symlink("/dev/null", temp / "null.dwg");
+    // A socket stands for a device, which a test cannot make: a failing build would
+    // replace a real one.
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (temp / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(listener);
+    std::filesystem::create_symlink("socket", temp / "socket.dwg");
     std::filesystem::create_directory(temp / "folder");
     std::filesystem::create_symlink("folder", temp / "dir.dwg");
     const std::string at = Folder(temp);
-    EXPECT_EQ(RunIn(temp, {}, "SAVE fifo.dwg\nSAVE x.dwg\nSAVE null.dwg\nSAVE dir.dwg\nDWGNAME\n"),
-              (Lines{"Cannot save drawing " + at + "fifo.dwg: it is not a regular file.",
-                     "Cannot save drawing " + at + "x.dwg: it links to " + at +
-                         "pipe, which is not a regular file.",
-                     "Cannot save drawing " + at +
-                         "null.dwg: it links to /dev/null, which is not a regular file.",
-                     "Cannot save drawing " + at + "dir.dwg: it links to " + at +
-                         "folder, which is a folder.",
-                     "DWGNAME = \"Drawing1.dwg\""}));
+    EXPECT_EQ(
+        RunIn(temp, {}, "SAVE fifo.dwg\nSAVE x.dwg\nSAVE socket.dwg\nSAVE dir.dwg\nDWGNAME\n"),
+        (Lines{"Cannot save drawing " + at + "fifo.dwg: it is not a regular file.",
+               "Cannot save drawing " + at + "x.dwg: it links to " + at +
+                   "pipe, which is not a regular file.",
+               "Cannot save drawing " + at + "socket.dwg: it links to " + at +
+                   "socket, which is not a regular file.",
+               "Cannot save drawing " + at + "dir.dwg: it links to " + at +
+                   "folder, which is a folder.",
+               "DWGNAME = \"Drawing1.dwg\""}));
     EXPECT_TRUE(std::filesystem::is_fifo(temp / "fifo.dwg"));
     EXPECT_TRUE(std::filesystem::is_fifo(temp / "pipe"));
     EXPECT_TRUE(std::filesystem::is_symlink(temp / "x.dwg"));
+    EXPECT_TRUE(std::filesystem::is_socket(temp / "socket"));
     EXPECT_TRUE(std::filesystem::is_empty(temp / "folder"));
 }
 
