@@ -100,8 +100,9 @@ TEST_F(BrowserDialog, ControlsLieInsideTheDialogWithoutOverlapping) {
     }
 }
 
-// A line of text is 8 units tall at any dialog font: a label needs those 8, a field the unit
-// of its border more, a button the two of its bevel. Shorter ones show their text clipped.
+// A line of text is 8 units tall at any dialog font: a label needs those 8, a field with a
+// border two more for its sunken edge, a button two more for its bevel. Shorter ones show
+// their text clipped.
 TEST_F(BrowserDialog, OneLineControlsAreTallEnoughForTheirText) {
     for (UINT i = 0; i < dialog->itemCount; ++i) {
         const DialogItem& item = dialog->items[i];
@@ -109,7 +110,7 @@ TEST_F(BrowserDialog, OneLineControlsAreTallEnoughForTheirText) {
         if (cls == L"Static") {
             EXPECT_GE(item.cy, 8) << "item " << i;
         } else if (cls == L"Edit" && (item.style & ES_MULTILINE) == 0) {
-            EXPECT_GE(item.cy, 9) << "item " << i;
+            EXPECT_GE(item.cy, (item.style & WS_BORDER) != 0 ? 10 : 8) << "item " << i;
         } else if (cls == L"Button") {
             EXPECT_GE(item.cy, 10) << "item " << i;
         }
