@@ -8,6 +8,9 @@
 
 #include "win/types.h"
 
+// On Windows all of this is kernel32's own.
+#ifndef _WIN32
+
 using FARPROC = void (*)();
 
 HMODULE LoadLibraryW(LPCWSTR fileName);
@@ -53,3 +56,5 @@ const char* ModulePath(HMODULE module);
 #define KORVEL_DECLARE_ORDINAL_TABLE(entries)                                                      \
     extern "C" KORVEL_EXPORT const platform::OrdinalTable PlatformOrdinalTable = {                 \
         entries, sizeof(entries) / sizeof(entries[0])}
+
+#endif
