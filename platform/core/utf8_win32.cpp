@@ -1,6 +1,6 @@
 // UTF-8 on Windows through the system's own conversions, which replace a lone surrogate half
 // and an invalid byte sequence with U+FFFD as the helpers promise.
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include "win/types.h"
 

@@ -1,6 +1,6 @@
 #include "atomic_file.h"
 
-#include "win/utf8.h"
+#include "platform/utf8.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
 

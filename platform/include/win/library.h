@@ -11,7 +11,7 @@
 // On Windows all of this is kernel32's own.
 #ifndef _WIN32
 
-using FARPROC = void (*)();
+using FARPROC = void(WINAPI*)();
 
 HMODULE LoadLibraryW(LPCWSTR fileName);
 BOOL FreeLibrary(HMODULE module);
