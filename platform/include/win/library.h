@@ -1,14 +1,19 @@
 // Loading of dynamic libraries, as the platform does it, over dlopen.
 //
-// A name ending in ".dll" or ".ocx" stands for the same name ending in ".so". A name without
-// a folder is looked for only in the folder of the library that asks, then in the host's
-// module folder (the folder of the running program unless the host sets another) — never
-// in the current folder. A name with a folder is taken as it is.
+// A name ending in ".dll" or ".ocx" names a resource-only PE image when the file of that
+// name is one (it is read as data: its resources are served, it has no code, and an image
+// with an entry point is refused), and otherwise stands for the same name ending in ".so",
+// a shared object. A name without a folder is looked for only in the folder of the library
+// that asks, then in the host's module folder (the folder of the running program unless the
+// host sets another) — never in the current folder. A name with a folder is taken as it is.
 #pragma once
 
 #include "win/types.h"
 
-using FARPROC = void (*)();
+// On Windows all of this is kernel32's own.
+#ifndef _WIN32
+
+using FARPROC = void(WINAPI*)();
 
 HMODULE LoadLibraryW(LPCWSTR fileName);
 BOOL FreeLibrary(HMODULE module);
@@ -53,3 +58,5 @@ const char* ModulePath(HMODULE module);
 #define KORVEL_DECLARE_ORDINAL_TABLE(entries)                                                      \
     extern "C" KORVEL_EXPORT const platform::OrdinalTable PlatformOrdinalTable = {                 \
         entries, sizeof(entries) / sizeof(entries[0])}
+
+#endif
