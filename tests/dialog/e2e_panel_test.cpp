@@ -98,7 +98,7 @@ TEST_F(Panel, FollowsTheSelection) {
 }
 
 TEST_F(Panel, NoneOrSeveralSelectedLeaveItEmpty) {
-    for (const std::string selection : {Select(kList), Select(kList, {0, 2})}) {
+    for (const std::string& selection : {Select(kList), Select(kList, {0, 2})}) {
         const Dump dump = LastDump(Run("KORVEL\n" + selection + "dump\n"));
         for (const int id :
              {kNewValue, kCurrentValue, kCatalogueValue, kStorage, kType, kDescription, kMessage}) {
