@@ -1,14 +1,21 @@
-# Adds every direct sub-folder of the current folder that holds a CMakeLists.txt, so that
-# components add their own tests, benchmarks or fuzz targets without touching a shared file.
+# Adds every direct sub-folder of the current folder, so that components add their own
+# tests, benchmarks or fuzz targets without touching a shared file. Every sub-folder is a
+# component and must have a CMakeLists.txt, except the ones named after HEADERS_ONLY, which
+# hold headers that other components include.
 function(korvel_add_child_dirs)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" HEADERS_ONLY)
     file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
          ${CMAKE_CURRENT_SOURCE_DIR}/*)
     list(SORT children)
     foreach(child ${children})
-        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
-           AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-            add_subdirectory(${child})
+        if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} OR child IN_LIST arg_HEADERS_ONLY)
+            continue()
         endif()
+        if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${child} has no CMakeLists.txt: "
+                                "a component must build, or be named HEADERS_ONLY")
+        endif()
+        add_subdirectory(${child})
     endforeach()
 endfunction()
 

@@ -2,7 +2,7 @@
 // boundaries to its width; the caret's line and column on them.
 #include "controls/edit_layout.h"
 #include "controls/edit_lines.h"
-#include "text/wrap.h"
+#include "wrapping/wrap.h"
 
 #include <gtest/gtest.h>
 

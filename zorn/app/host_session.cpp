@@ -4,7 +4,7 @@
 #include "startup.h"
 #include "win/window.h"
 #include "win/window_system.h"
-#include "zorn/main_window.h"
+#include "zorn/main_window_handle.h"
 
 #include <string>
 

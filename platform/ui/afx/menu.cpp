@@ -1,7 +1,7 @@
 #include "afx/menu.h"
 #include "afx/handle_maps.h"
 #include "afx/module_state.h"
-#include "system/idle_handlers.h"
+#include "core/idle_handlers.h"
 #include "win/resource.h"
 
 namespace {

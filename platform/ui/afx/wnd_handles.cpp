@@ -1,7 +1,7 @@
 #include "afx/handle_maps.h"
 #include "afx/last_permanent.h"
 #include "afx/wnd.h"
-#include "system/idle_handlers.h"
+#include "core/idle_handlers.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "controls/notify.h"
+#include "controls/command_notification.h"
 #include "core/builtin_classes.h"
 #include "core/window_class.h"
 #include "core/window_table.h"
-#include "system/theme.h"
-#include "text/wrap.h"
+#include "screen/theme.h"
 #include "win/controls.h"
 #include "win/painter.h"
 #include "win/window.h"
+#include "wrapping/wrap.h"
 
 using namespace platform::ui;
 
@@ -38,7 +38,7 @@ void Click(HWND button) {
     if (KindOf(*w) == BS_AUTOCHECKBOX) {
         state->check = state->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
     }
-    NotifyParent(button, BN_CLICKED);
+    SendCommandNotification(button, BN_CLICKED);
 }
 
 void PaintPushButton(const WindowObject& w, Painter& painter, bool focused) {

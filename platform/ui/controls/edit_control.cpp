@@ -1,6 +1,6 @@
+#include "controls/command_notification.h"
 #include "controls/edit_state.h"
 #include "controls/edit_view.h"
-#include "controls/notify.h"
 #include "core/builtin_classes.h"
 #include "core/window_class.h"
 #include "core/window_table.h"
@@ -24,8 +24,8 @@ bool IsReadOnly(const WindowObject& w) {
 
 void Changed(HWND edit, EditState& state) {
     state.modified = true;
-    NotifyParent(edit, EN_UPDATE);
-    NotifyParent(edit, EN_CHANGE);
+    SendCommandNotification(edit, EN_UPDATE);
+    SendCommandNotification(edit, EN_CHANGE);
 }
 
 void AfterMove(WindowObject& w, EditState& state) {
@@ -37,7 +37,7 @@ void Insert(HWND edit, WindowObject& w, EditState& state, std::wstring_view text
         return;
     }
     if (!state.model.Replace(text, state.limit)) {
-        NotifyParent(edit, EN_MAXTEXT);
+        SendCommandNotification(edit, EN_MAXTEXT);
         return;
     }
     AfterMove(w, state);
@@ -182,8 +182,8 @@ LRESULT SetText(HWND edit, WindowObject& w, EditState& state, LPARAM lParam) {
     state.modified = false;
     // The platform sends no change notification for a multi-line edit's WM_SETTEXT.
     if (!IsMultiline(w)) {
-        NotifyParent(edit, EN_UPDATE);
-        NotifyParent(edit, EN_CHANGE);
+        SendCommandNotification(edit, EN_UPDATE);
+        SendCommandNotification(edit, EN_CHANGE);
     }
     return TRUE;
 }
@@ -260,10 +260,10 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         return code;
     }
     case WM_SETFOCUS:
-        NotifyParent(edit, EN_SETFOCUS);
+        SendCommandNotification(edit, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        NotifyParent(edit, EN_KILLFOCUS);
+        SendCommandNotification(edit, EN_KILLFOCUS);
         return 0;
     case WM_CHAR:
         return TypeCharacter(edit, *w, *state, static_cast<wchar_t>(wParam));

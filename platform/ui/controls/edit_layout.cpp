@@ -1,7 +1,7 @@
 #include "controls/edit_layout.h"
 
-#include "text/utf16.h"
 #include "win/painter.h"
+#include "win/utf16.h"
 
 namespace platform::ui {
 namespace {

@@ -1,6 +1,6 @@
 #include "controls/edit_lines.h"
 
-#include "text/line_breaks.h"
+#include "wrapping/line_breaks.h"
 
 #include <algorithm>
 

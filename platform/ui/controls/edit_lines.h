@@ -1,6 +1,6 @@
 // The lines an edit control shows. A multi-line edit breaks its text at line breaks (CR LF,
 // LF or a lone CR) and, when it wraps, where a line would pass the width, at a word boundary
-// as far as there is one (text/line_breaks.h); a single-line edit shows its whole text as one
+// as far as there is one (wrapping/line_breaks.h); a single-line edit shows its whole text as one
 // line. Each line starts at column 0, and its tab stops count from there.
 #pragma once
 

@@ -1,6 +1,6 @@
 #include "controls/edit_model.h"
 
-#include "text/utf16.h"
+#include "win/utf16.h"
 
 #include <algorithm>
 

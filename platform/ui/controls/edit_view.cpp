@@ -1,8 +1,8 @@
 #include "controls/edit_view.h"
 
-#include "system/theme.h"
-#include "text/utf16.h"
+#include "screen/theme.h"
 #include "win/controls.h"
+#include "win/utf16.h"
 
 #include <algorithm>
 

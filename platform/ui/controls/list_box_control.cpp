@@ -1,8 +1,8 @@
+#include "controls/command_notification.h"
 #include "controls/list_box_state.h"
 #include "controls/list_box_view.h"
-#include "controls/notify.h"
-#include "controls/private_messages.h"
 #include "core/builtin_classes.h"
+#include "core/private_messages.h"
 #include "core/window_class.h"
 #include "core/window_table.h"
 #include "win/controls.h"
@@ -28,7 +28,7 @@ ListModel::Mode ModeOf(DWORD style) {
 // Only user input notifies, and only a list with LBS_NOTIFY.
 void SelectionChanged(HWND list, const WindowObject& w) {
     if ((w.style & LBS_NOTIFY) != 0) {
-        NotifyParent(list, LBN_SELCHANGE);
+        SendCommandNotification(list, LBN_SELCHANGE);
     }
 }
 
@@ -289,12 +289,12 @@ bool IsListMessage(UINT message) {
         return 0;
     case WM_SETFOCUS:
         if ((w.style & LBS_NOTIFY) != 0) {
-            NotifyParent(list, LBN_SETFOCUS);
+            SendCommandNotification(list, LBN_SETFOCUS);
         }
         return 0;
     case WM_KILLFOCUS:
         if ((w.style & LBS_NOTIFY) != 0) {
-            NotifyParent(list, LBN_KILLFOCUS);
+            SendCommandNotification(list, LBN_KILLFOCUS);
         }
         return 0;
     case WM_PAINT:

@@ -1,6 +1,6 @@
 #include "controls/list_box_view.h"
 
-#include "system/theme.h"
+#include "screen/theme.h"
 #include "win/controls.h"
 
 namespace platform::ui {

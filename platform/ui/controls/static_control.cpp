@@ -1,12 +1,12 @@
 #include "core/builtin_classes.h"
+#include "core/icon_table.h"
 #include "core/window_class.h"
 #include "core/window_table.h"
-#include "resources/icon_table.h"
-#include "system/theme.h"
-#include "text/wrap.h"
+#include "screen/theme.h"
 #include "win/controls.h"
 #include "win/painter.h"
 #include "win/window.h"
+#include "wrapping/wrap.h"
 
 using namespace platform::ui;
 

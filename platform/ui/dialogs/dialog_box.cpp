@@ -1,6 +1,6 @@
+#include "core/modal_loop.h"
 #include "core/window_table.h"
 #include "dialogs/dialog_state.h"
-#include "system/modal_loop.h"
 #include "win/dialogs.h"
 #include "win/window.h"
 

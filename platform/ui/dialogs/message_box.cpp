@@ -1,10 +1,10 @@
 #include "dialogs/dialog_units.h"
-#include "text/wrap.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
 #include "win/painter.h"
 #include "win/window.h"
 #include "win/window_system.h"
+#include "wrapping/wrap.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "headless/automation_runner.h"
 
-#include "controls/private_messages.h"
+#include "core/private_messages.h"
 #include "headless/window_dump.h"
 #include "win/controls.h"
 #include "win/dialogs.h"

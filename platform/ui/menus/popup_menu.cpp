@@ -1,16 +1,16 @@
-#include "controls/private_messages.h"
 #include "core/builtin_classes.h"
+#include "core/modal_loop.h"
+#include "core/private_messages.h"
 #include "core/window_class.h"
 #include "core/window_table.h"
 #include "menus/menu_table.h"
-#include "system/modal_loop.h"
-#include "system/theme.h"
-#include "text/wrap.h"
+#include "screen/theme.h"
 #include "win/menus.h"
 #include "win/painter.h"
 #include "win/runtime.h"
 #include "win/window.h"
 #include "win/window_system.h"
+#include "wrapping/wrap.h"
 
 #include <algorithm>
 

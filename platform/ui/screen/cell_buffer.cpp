@@ -1,6 +1,6 @@
-#include "text/utf16.h"
 #include "win/display.h"
 #include "win/painter.h"
+#include "win/utf16.h"
 
 #include <algorithm>
 

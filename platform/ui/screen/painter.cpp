@@ -1,6 +1,6 @@
 #include "win/painter.h"
 
-#include "text/utf16.h"
+#include "win/utf16.h"
 
 #include <algorithm>
 

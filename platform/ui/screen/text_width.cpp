@@ -1,5 +1,5 @@
-#include "text/utf16.h"
 #include "win/painter.h"
+#include "win/utf16.h"
 
 #include <unicode/uchar.h>
 

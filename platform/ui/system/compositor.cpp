@@ -1,7 +1,7 @@
 #include "core/geometry.h"
 #include "core/window_table.h"
+#include "screen/theme.h"
 #include "system/frame_painter.h"
-#include "system/theme.h"
 #include "system/too_small_notice.h"
 #include "win/painter.h"
 #include "win/window.h"

@@ -1,8 +1,8 @@
 #include "system/frame_painter.h"
 
 #include "core/geometry.h"
-#include "resources/icon_table.h"
-#include "system/theme.h"
+#include "core/icon_table.h"
+#include "screen/theme.h"
 #include "win/painter.h"
 
 namespace platform::ui {

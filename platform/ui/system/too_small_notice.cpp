@@ -1,10 +1,10 @@
 #include "system/too_small_notice.h"
 
 #include "core/window_table.h"
-#include "system/theme.h"
-#include "text/wrap.h"
+#include "screen/theme.h"
 #include "win/painter.h"
 #include "win/window_system.h"
+#include "wrapping/wrap.h"
 
 #include <algorithm>
 #include <string>

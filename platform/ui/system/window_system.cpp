@@ -1,7 +1,7 @@
 #include "win/window_system.h"
 
+#include "core/modal_loop.h"
 #include "core/window_table.h"
-#include "system/modal_loop.h"
 #include "win/window.h"
 
 namespace platform::ui {

@@ -1,4 +1,3 @@
-#include "core/input_state.h"
 #include "core/window_table.h"
 #include "win/messages.h"
 
@@ -23,12 +22,6 @@ public:
 };
 
 } // namespace
-
-InputState& CurrentInput() {
-    static InputState state;
-    return state;
-}
-
 } // namespace platform::ui
 
 using namespace platform::ui;
@@ -47,23 +40,4 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 // message: only sends nest.
 LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return proc != nullptr ? proc(window, message, wParam, lParam) : 0;
-}
-
-SHORT GetKeyState(int virtualKey) {
-    const std::uint8_t mods = CurrentInput().modifiers;
-    bool down = false;
-    switch (virtualKey) {
-    case VK_SHIFT:
-        down = (mods & kModShift) != 0;
-        break;
-    case VK_CONTROL:
-        down = (mods & kModCtrl) != 0;
-        break;
-    case VK_MENU:
-        down = (mods & kModAlt) != 0;
-        break;
-    default:
-        break;
-    }
-    return down ? static_cast<SHORT>(0x8000) : 0;
 }

@@ -1,7 +1,7 @@
-#include "system/modal_loop.h"
+#include "core/modal_loop.h"
 
+#include "core/idle_handlers.h"
 #include "core/message_queue.h"
-#include "system/idle_handlers.h"
 #include "win/window.h"
 #include "win/window_system.h"
 

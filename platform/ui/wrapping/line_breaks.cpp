@@ -1,6 +1,6 @@
-#include "text/line_breaks.h"
+#include "wrapping/line_breaks.h"
 
-#include "text/utf16.h"
+#include "win/utf16.h"
 
 namespace platform::ui {
 

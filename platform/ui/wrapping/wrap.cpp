@@ -1,7 +1,7 @@
-#include "text/wrap.h"
+#include "wrapping/wrap.h"
 
-#include "text/line_breaks.h"
 #include "win/painter.h"
+#include "wrapping/line_breaks.h"
 
 namespace platform::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::ui {
+namespace platform {
 
 // The character that starts at `index`; moves `index` past it.
 char32_t DecodeNext(std::wstring_view text, std::size_t& index);
@@ -15,4 +15,4 @@ void AppendCharacter(std::wstring& text, char32_t ch);
 std::size_t NextBoundary(std::wstring_view text, std::size_t index);
 std::size_t PreviousBoundary(std::wstring_view text, std::size_t index);
 
-} // namespace platform::ui
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "system/idle_handlers.h"
+#include "core/idle_handlers.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "text/utf16.h"
+#include "win/utf16.h"
 
-namespace platform::ui {
+namespace platform {
 namespace {
 
 bool IsHigh(wchar_t c) {
@@ -52,4 +52,4 @@ std::size_t PreviousBoundary(std::wstring_view text, std::size_t index) {
     return index;
 }
 
-} // namespace platform::ui
+} // namespace platform

@@ -1,10 +1,10 @@
-#include "controls/notify.h"
+#include "controls/command_notification.h"
 
 #include "win/window.h"
 
 namespace platform::ui {
 
-void NotifyParent(HWND control, UINT code) {
+void SendCommandNotification(HWND control, UINT code) {
     const HWND parent = GetParent(control);
     if (parent == nullptr) {
         return;

@@ -1,4 +1,4 @@
-#include "zorn/main_window.h"
+#include "zorn/main_window_handle.h"
 
 #include "ixrx.h"
 

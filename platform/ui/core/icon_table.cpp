@@ -1,4 +1,4 @@
-#include "resources/icon_table.h"
+#include "core/icon_table.h"
 
 #include "win/resource.h"
 #include "win/window.h"

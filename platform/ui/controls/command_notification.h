@@ -5,6 +5,6 @@
 
 namespace platform::ui {
 
-void NotifyParent(HWND control, UINT code);
+void SendCommandNotification(HWND control, UINT code);
 
 } // namespace platform::ui

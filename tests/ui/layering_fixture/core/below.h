@@ -1,0 +1,2 @@
+// A header of the lowest layers, which a control may include.
+#pragma once
