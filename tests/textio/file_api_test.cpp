@@ -131,12 +131,14 @@ TEST(FileApi, MoveFileReplacesOnlyWhenAskedAndNeverADevice) {
     const std::wstring b = WidePath(folder, "b");
     EXPECT_FALSE(MoveFileExW(a.c_str(), b.c_str(), 0));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
-    fs::create_symlink("/dev/null", folder / "dev");
-    EXPECT_TRUE(MoveFileExW(a.c_str(), WidePath(folder, "dev").c_str(),
+    folder.Write("target", "t");
+    fs::create_symlink(folder / "target", folder / "link");
+    EXPECT_TRUE(MoveFileExW(a.c_str(), WidePath(folder, "link").c_str(),
                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
     // The link itself was replaced, not what it named.
-    EXPECT_FALSE(fs::is_symlink(folder / "dev"));
-    EXPECT_EQ(folder.Read("dev"), "a");
+    EXPECT_FALSE(fs::is_symlink(folder / "link"));
+    EXPECT_EQ(folder.Read("link"), "a");
+    EXPECT_EQ(folder.Read("target"), "t");
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     EXPECT_FALSE(
         MoveFileExW(b.c_str(), WidePath(folder, "pipe").c_str(), MOVEFILE_REPLACE_EXISTING));
