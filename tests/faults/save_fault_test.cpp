@@ -1,5 +1,5 @@
 // A save that cannot be made: into a folder that does not exist, into one that may not be
-// written, over a read-only file, into a pipe that nobody reads, onto a full disk. The browser says
+// written, over a read-only file, into a pipe that nobody reads, onto a device. The browser says
 // so and stays up, nothing that was there is lost, and the host works on.
 #include "fault_fixture.h"
 
@@ -59,10 +59,10 @@ const SaveFault kFaults[] = {
     {"APipeWithoutAReader", false,
      [](const auto& work) { ASSERT_EQ(::mkfifo((work / "pipe.svf").c_str(), 0600), 0); },
      "pipe.svf", kReplace, "The file {}/pipe.svf cannot be written."},
-    {"FullDisk", false, FullDisk, "full.svf", kReplace,
-     "{}/full.svf could not be written completely."},
-    {"FullDiskScript", false, FullDisk, "full.scr", kReplace,
-     "{}/full.scr could not be written completely."},
+    // A device is no file to replace: nothing is written into it.
+    {"ADevice", false, FullDisk, "full.svf", kReplace, "The file {}/full.svf cannot be written."},
+    {"ADeviceScript", false, FullDisk, "full.scr", kReplace,
+     "The file {}/full.scr cannot be written."},
 };
 
 std::string WithFolder(std::string text, const fs::path& folder) {

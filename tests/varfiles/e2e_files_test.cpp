@@ -81,8 +81,8 @@ class EachFileWithoutVariables : public Files,
 TEST_P(EachFileWithoutVariables, SaysSoAndMakesNoLog) {
     UseCatalogue(Entry("LUNITS", "Integer") + Entry("GRIPSIZE", "Integer"));
     work.Write("in.svf", GetParam().content);
-    const Output output = RunHost("KORVEL\n" + Load("in.svf") + "dump\nclick 1\nkey Escape\n" +
-                                  "LUNITS\nGRIPSIZE\n");
+    const Output output =
+        RunHost("KORVEL\n" + Load("in.svf") + "dump\nclick 1\nkey Escape\n" + "LUNITS\nGRIPSIZE\n");
     EXPECT_EQ(SummaryOf(output),
               "The file " + Path("in.svf") + " holds no system variables: nothing was restored.");
     EXPECT_EQ(output.plain, (Lines{"LUNITS = 2", "GRIPSIZE = 5"}));
@@ -134,10 +134,10 @@ std::string Catalogue() {
 
 TEST_F(Files, NumbersComeBackAsTheyWereSaved) {
     UseCatalogue(Catalogue());
-    const Output output = RunHost(std::string(kInexact) + SaveAll({"all.svf", "all.scr"}) +
-                                  kOther + "KORVEL\n" + Load("all.svf") +
-                                  "dump\nclick 1\nkey Escape\n" + SaveAll({"again.svf"}) + kOther +
-                                  "SCRIPT all.scr\n" + SaveAll({"script.svf"}));
+    const Output output =
+        RunHost(std::string(kInexact) + SaveAll({"all.svf", "all.scr"}) + kOther + "KORVEL\n" +
+                Load("all.svf") + "dump\nclick 1\nkey Escape\n" + SaveAll({"again.svf"}) + kOther +
+                "SCRIPT all.scr\n" + SaveAll({"script.svf"}));
     EXPECT_EQ(work.Read("all.svf"), "_LUNITS 2\r\n"
                                     "_LUPREC 2\r\n"
                                     "_USERR1 3.141592653589793\r\n"
@@ -203,9 +203,11 @@ TEST_F(Files, ALogThatCannotBeWrittenIsSaidInTheSummary) {
     ASSERT_EQ(output.dumps.size(), 2u);
     const std::string log = Path("Drawing1_korvel.log");
     EXPECT_EQ(output.dumps[0].Text(0xFFFF), "1 variable could not be restored, and the restore "
-                                            "log " + log + " could not be written.");
+                                            "log " +
+                                                log + " could not be written.");
     EXPECT_EQ(output.dumps[1].Text(0xFFFF), "2 variables could not be restored, and the "
-                                            "restore log " + log + " could not be written.");
+                                            "restore log " +
+                                                log + " could not be written.");
     const std::string cannot = "The file Drawing1_korvel.log cannot be written.";
     EXPECT_EQ(output.plain, (Lines{cannot, cannot, cannot}));
     EXPECT_TRUE(fs::is_empty(work / "Drawing1_korvel.log"));
@@ -225,8 +227,7 @@ TEST_F(Files, ValuesLeftOutOfAFileAreNamed) {
                                                      "USERS1, USERS3.",
                                    Path("all.scr") + " was written without the values of: "
                                                      "USERS5."}));
-    EXPECT_EQ(work.Read("all.svf"),
-              "_LUNITS 2\r\n_USERS2 \r\n_USERS4 \r\n_USERS5 \\U+4E2D\r\n");
+    EXPECT_EQ(work.Read("all.svf"), "_LUNITS 2\r\n_USERS2 \r\n_USERS4 \r\n_USERS5 \\U+4E2D\r\n");
     EXPECT_EQ(work.Read("all.scr"), "(setvar \"LUNITS\" 2)\r\n"
                                     "(setvar \"USERS1\" \"two\\nlines\")\r\n"
                                     "(setvar \"USERS2\" \"\")\r\n"
