@@ -25,6 +25,10 @@ bool ReadPointVar(LPCTSTR name, double (&point)[3]);
 // A text variable's whole text; for any other variable the text GetVarText gives. A long
 // text is not cut to GetVarText's buffer, nor replaced by its error text.
 CString ReadTextVar(LPCTSTR name);
+// The same text; false when the host gives no value at all.
+bool ReadTextVar(LPCTSTR name, CString& text);
+// The value as GetVarInt gives it; false where GetVarInt gives -1 for want of a number.
+bool ReadIntVar(LPCTSTR name, int& value);
 
 // ixdbRToS in a buffer of 256 characters; empty when the host cannot format the number.
 CString FormatNumber(double value, int unitMode, int precision);

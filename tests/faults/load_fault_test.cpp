@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace faulttest {
 namespace {
@@ -26,6 +27,14 @@ void PrintTo(const LoadFault& c, std::ostream* out) {
     *out << c.what;
 }
 
+// A link at `path` to a memory device of the test's own: 5 a twin of /dev/zero, 9 of
+// /dev/urandom.
+void LinkToDevice(const fs::path& path, unsigned minor) {
+    const fs::path device = path.parent_path() / ("device" + std::to_string(minor));
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, minor)), 0);
+    fs::create_symlink(device, path);
+}
+
 const LoadFault kFaults[] = {
     {"Unreadable", true,
      [](const fs::path& p) {
@@ -37,10 +46,9 @@ const LoadFault kFaults[] = {
     {"APipeWithoutAWriter", false,
      [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
      "The file {}/in.svf cannot be opened: it is not a regular file.", ""},
-    {"ADeviceWithoutEnd", false, [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+    {"ADeviceWithoutEnd", false, [](const fs::path& p) { LinkToDevice(p, 5); },
      "The file {}/in.svf cannot be opened: it is not a regular file.", ""},
-    {"ADeviceOfRandomBytes", false,
-     [](const fs::path& p) { fs::create_symlink("/dev/urandom", p); },
+    {"ADeviceOfRandomBytes", false, [](const fs::path& p) { LinkToDevice(p, 9); },
      "The file {}/in.svf cannot be opened: it is not a regular file.", ""},
     // A file that opens and then cannot be read.
     {"AReadError", false, [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); },
@@ -81,12 +89,12 @@ TEST_F(FaultTest, AFailedLoadKeepsWhatTheUserTyped) {
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer") +
                  dialogtest::Entry("GRIDMODE", "Switch"));
     fs::create_symlink("/proc/self/mem", work / "in.svf");
-    const Output output = RunHost("KORVEL\ntype GRIP\nselect 1204 0\nclick 1206\nkey Backspace\n"
+    const Output output = RunHost("KORVEL\ntype GRIP*\nselect 1204 0\nclick 1206\nkey Backspace\n"
                                   "type 7\nkey Tab\nclick 1195\n" +
                                   ChooseFile("in.svf") + "dump\nclick 1\nSETVAR GRIPSIZE\n");
     ASSERT_EQ(output.dumps.size(), 1u);
     EXPECT_EQ(output.dumps[0].Caption(), kBrowser);
-    EXPECT_EQ(output.dumps[0].Text(dialogtest::kMask), "GRIP");
+    EXPECT_EQ(output.dumps[0].Text(dialogtest::kMask), "GRIP*");
     EXPECT_EQ(output.dumps[0].Items(dialogtest::kList), Lines{"GRIPSIZE"});
     EXPECT_EQ(output.plain, (Lines{"The file " + (work / "in.svf").string() + " cannot be opened.",
                                    "GRIPSIZE = 7"}));

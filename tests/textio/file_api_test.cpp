@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -21,7 +22,7 @@ HANDLE OpenForWriting(const std::wstring& path) {
 
 struct TypeCase {
     const char* what;
-    const char* path; // a link to it is opened
+    const char* path; // in the test's folder; a link to it is opened
     DWORD type;
 };
 
@@ -29,13 +30,16 @@ TEST(FileApi, GetFileTypeTellsFilesFromDevicesAndPipes) {
     TempFolder folder;
     folder.Write("plain", "x");
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    // A twin of /dev/full of the test's own.
+    if (::mknod((folder / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "no device can be made here";
+    }
     const TypeCase cases[] = {{"file", "plain", FILE_TYPE_DISK},
-                              {"device", "/dev/full", FILE_TYPE_CHAR},
+                              {"device", "full", FILE_TYPE_CHAR},
                               {"pipe", "pipe", FILE_TYPE_PIPE}};
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path target = fs::path(c.path).is_absolute() ? fs::path(c.path) : folder / c.path;
-        fs::create_symlink(target, folder / (std::string("link-") + c.what));
+        fs::create_symlink(folder / c.path, folder / (std::string("link-") + c.what));
         // Asking about a pipe opens it without waiting for the other end.
         HANDLE file = CreateFileW(WidePath(folder, std::string("link-") + c.what).c_str(), 0,
                                   FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);

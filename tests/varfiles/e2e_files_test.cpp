@@ -46,22 +46,24 @@ TEST_F(Files, ANameThatIsNeitherSaveFileNorScriptIsRefusedInWords) {
     UseCatalogue(Entry("LUNITS", "Integer") + Entry("GRIPSIZE", "Integer"));
     work.Write("in.txt", "_LUNITS 4\r\n");
     work.Write("in.scr", "(setvar \"LUNITS\" 4)\r\n");
-    const Output output = RunHost("KORVEL\ntype G\nclick 1196\n" + ChooseFile("c.txt") +
+    const Output output = RunHost("KORVEL\ntype G*\nclick 1196\n" + ChooseFile("c.txt") +
                                   "dump\nclick 1\ndump\n" + Load("in.txt") + "dump\nclick 1\n" +
                                   Load("in.scr") + "dump\nclick 1\ndump\nkey Escape\nLUNITS\n");
-    ASSERT_EQ(output.dumps.size(), 4u);
+    ASSERT_EQ(output.dumps.size(), 5u);
     EXPECT_EQ(output.dumps[0].Caption(), kBrowser);
     EXPECT_EQ(output.dumps[0].Text(0xFFFF),
               Path("c.txt") +
                   " was not written: only save files (.svf) and scripts (.scr) can be written.");
     // The browser as it was: the mask, the list and the selection.
     EXPECT_EQ(output.dumps[1].Caption(), kBrowser);
-    EXPECT_EQ(output.dumps[1].Text(dialogtest::kMask), "G");
+    EXPECT_EQ(output.dumps[1].Text(dialogtest::kMask), "G*");
     EXPECT_EQ(output.dumps[1].Items(dialogtest::kList), Lines{"GRIPSIZE"});
     EXPECT_EQ(output.dumps[2].Text(0xFFFF),
               Path("in.txt") + " was not read: only save files (.svf) can be restored.");
     EXPECT_EQ(output.dumps[3].Text(0xFFFF),
               Path("in.scr") + " was not read: only save files (.svf) can be restored.");
+    EXPECT_EQ(output.dumps[4].Caption(), kBrowser);
+    EXPECT_TRUE(output.dumps[4].Has(dialogtest::kList));
     EXPECT_FALSE(fs::exists(work / "c.txt"));
     EXPECT_EQ(output.plain, Lines{"LUNITS = 2"});
 }
@@ -113,7 +115,8 @@ TEST_F(Files, AByteOrderMarkAtTheStartIsSkipped) {
     const Output output =
         RunHost("KORVEL\n" + Load("in.svf") + "dump\nclick 1\nkey Escape\nLUNITS\nGRIPSIZE\n");
     EXPECT_EQ(SummaryOf(output), "All variables were restored.");
-    EXPECT_EQ(output.plain, (Lines{"LUNITS = 4", "GRIPSIZE = 9"}));
+    EXPECT_EQ(output.plain,
+              (Lines{"LUNITS = 4", "GRIPSIZE = 9", "Changes to Drawing1.dwg were not saved."}));
 }
 
 // Values that the dialog's precision cannot show exactly, set before each save.
@@ -156,7 +159,7 @@ TEST_F(Files, NumbersComeBackAsTheyWereSaved) {
     EXPECT_EQ(SummaryOf(output), "All variables were restored.");
     EXPECT_EQ(work.Read("again.svf"), work.Read("all.svf"));
     EXPECT_EQ(work.Read("script.svf"), work.Read("all.svf"));
-    EXPECT_EQ(output.plain, Lines{});
+    EXPECT_EQ(output.plain, Lines{"Changes to Drawing1.dwg were not saved."});
 }
 
 TEST_F(Files, AUnitModeThatCannotShowANumberGivesItInDecimals) {
