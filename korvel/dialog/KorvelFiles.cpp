@@ -150,8 +150,10 @@ void CKorvel::WriteScriptFile(LPCTSTR path) {
     WriteRecordLines(path, variableList, [this](const CSysRcd& record, CVarFileStream& file) {
         CString value;
         if (!ScriptValueText(record, luprec, value)) {
-            file.WriteLine(record.name, NoValueLine(record));
-            file.LeaveOut(record.name);
+            // Named once, whether or not the comment itself could be written.
+            if (file.WriteLine(record.name, NoValueLine(record))) {
+                file.LeaveOut(record.name);
+            }
             return;
         }
         file.WriteLine(record.name, ScriptLine(record, value));

@@ -140,12 +140,6 @@ bool ReadPointVar(LPCTSTR name, double (&point)[3]) {
     return true;
 }
 
-CString ReadTextVar(LPCTSTR name) {
-    CString text;
-    ReadTextVar(name, text);
-    return text;
-}
-
 bool ReadTextVar(LPCTSTR name, CString& text) {
     {
         const CHostValue host(name);
@@ -182,15 +176,4 @@ CString FormatPoint(const double (&point)[3], int coordinates, int unitMode, int
         text += FormatNumber(point[i], unitMode, precision);
     }
     return text;
-}
-
-bool FormatPointVar(LPCTSTR name, int coordinates, int unitMode, int precision, LPCTSTR separator,
-                    CString& text) {
-    text.Empty();
-    double point[3];
-    if (!ReadPointVar(name, point)) {
-        return false;
-    }
-    text = FormatPoint(point, coordinates, unitMode, precision, separator);
-    return true;
 }

@@ -329,15 +329,16 @@ BOOL CVarFileStream::Open(LPCTSTR path, bool followLink) {
     return FALSE;
 }
 
-void CVarFileStream::WriteLine(const CString& name, const CString& line) {
+BOOL CVarFileStream::WriteLine(const CString& name, const CString& line) {
     if (!open) {
-        return;
+        return FALSE;
     }
     if (line.Find(L'\n') >= 0 || line.Find(L'\0') >= 0 || !FitsAnsi(line)) {
         LeaveOut(name);
-        return;
+        return FALSE;
     }
     stream << line.GetString() << L"\n";
+    return TRUE;
 }
 
 void CVarFileStream::LeaveOut(const CString& name) {

@@ -90,8 +90,8 @@ public:
     BOOL IsOpen() const { return open; }
     // The line and a line feed. A line that could not reach the file as itself (a character
     // the ANSI code page lacks, a line feed or NUL inside) is left out, and the variable
-    // `name` counted as left out; the lines after it are still written.
-    void WriteLine(const CString& name, const CString& line);
+    // `name` counted as left out (FALSE); the lines after it are still written.
+    BOOL WriteLine(const CString& name, const CString& line);
     // Counts the variable as left out of the file.
     void LeaveOut(const CString& name);
     // Puts the file in place. When the text did not all reach the disk (a full disk, a
