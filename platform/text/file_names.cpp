@@ -4,7 +4,7 @@
 
 #include "os_error.h"
 #include "os_path.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "os_path.h"
 
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include <cerrno>
 #include <string_view>

@@ -13,6 +13,9 @@
 #include "win/library.h"
 #include "win/types.h"
 
+// On Windows all of this is kernel32's own.
+#ifndef _WIN32
+
 #define MAX_PATH 260
 
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)))
@@ -115,3 +118,5 @@ BOOL MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD flags);
 // supported (ERROR_NOT_SUPPORTED); `exclude` and `reserved` must be null.
 BOOL ReplaceFileW(LPCWSTR replacedFileName, LPCWSTR replacementFileName, LPCWSTR backupFileName,
                   DWORD replaceFlags, LPVOID exclude, LPVOID reserved);
+
+#endif
