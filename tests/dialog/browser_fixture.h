@@ -40,6 +40,8 @@ enum BrowserId : int {
     kNewValue = IDC_NEW_VALUE,
     kOk = IDOK,
     kCancel = IDCANCEL,
+    kYes = IDYES,
+    kNo = IDNO,
     kHelp = ID_HELP,
     kSelectAll = ID_SELECT_ALL,
     kSelectNone = ID_SELECT_NONE,

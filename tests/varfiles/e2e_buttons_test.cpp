@@ -3,6 +3,8 @@
 #include "browser_fixture.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace dialogtest {
 namespace {
@@ -12,8 +14,6 @@ std::string Choose(const std::string& name) {
     return "key End\n" + std::string("key Backspace\nkey Backspace\nkey Backspace\n") +
            "key Backspace\nkey Backspace\ntype " + name + "\n" + Click(kOk);
 }
-
-const int kYes = 6;
 
 class Buttons : public BrowserTest {
 protected:
@@ -101,9 +101,8 @@ TEST_F(Buttons, LoadRestoresTheFileAndSumsUp) {
                               "dump\nkey Escape\nLUNITS\nPROJECTNAME\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     EXPECT_EQ(output.dumps[0].Caption(), "Restore System Variables");
-    EXPECT_EQ(output.dumps[0].Text(0xFFFF),
-              "1 variables could not be restored; they are listed in the restore log of "
-              "Drawing1.");
+    EXPECT_EQ(output.dumps[0].Text(0xFFFF), "1 variable could not be restored; it is listed in " +
+                                                (work / "Drawing1_korvel.log").string() + ".");
     EXPECT_EQ(output.dumps[1].Caption(), "Korvel - System Variables");
     // Restored values stay set however the browser ends.
     EXPECT_EQ(output.plain, (std::vector<std::string>{"LUNITS = 4", "PROJECTNAME = \"my plan\"",
@@ -113,22 +112,27 @@ TEST_F(Buttons, LoadRestoresTheFileAndSumsUp) {
 
 TEST_F(Buttons, LoadTakesOnlyASaveFile) {
     work.Write("in.txt", "_LUNITS 4\r\n");
-    const Output output =
-        Run("KORVEL\n" + Click(kLoad) + Choose("in.txt") + "dump\nkey Escape\nLUNITS\n");
+    const Output output = Run("KORVEL\n" + Click(kLoad) + Choose("in.txt") + Click(kOk) +
+                              "dump\nkey Escape\nLUNITS\n");
     EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
+    EXPECT_TRUE(LastDump(output).Has(kList));
     EXPECT_EQ(output.plain, std::vector<std::string>{"LUNITS = 2"});
 }
 
-TEST_F(Buttons, ADiskThatIsFullIsReported) {
-    std::filesystem::create_symlink("/dev/full", work / "full.svf");
-    std::filesystem::create_symlink("/dev/full", work / "full.scr");
-    const Output output =
-        Run("KORVEL\n" + Click(kSave) + Choose("full.svf") + "click " + std::to_string(kYes) +
-            "\n" + Click(kSave) + Choose("full.scr") + "click " + std::to_string(kYes) + "\n");
+// A device is no file to replace: nothing is written into it, and it stays as it is.
+TEST_F(Buttons, ADeviceIsNotWritten) {
+    if (::mknod((work / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "no device can be made here";
+    }
+    std::filesystem::create_symlink(work / "full", work / "full.svf");
+    std::filesystem::create_symlink(work / "full", work / "full.scr");
+    const Output output = Run("KORVEL\n" + Click(kSave) + Choose("full.svf") + Click(kYes) +
+                              Click(kSave) + Choose("full.scr") + Click(kYes));
     EXPECT_EQ(output.plain, (std::vector<std::string>{
-                                (work / "full.svf").string() + " could not be written completely.",
-                                (work / "full.scr").string() + " could not be written completely.",
+                                "The file " + (work / "full.svf").string() + " cannot be written.",
+                                "The file " + (work / "full.scr").string() + " cannot be written.",
                             }));
+    EXPECT_TRUE(std::filesystem::is_character_file(work / "full"));
 }
 
 TEST_F(Buttons, TheDialogsStartInTheDrawingsFolder) {
@@ -145,9 +149,8 @@ TEST_F(Buttons, AWildcardAsTheNameListsItsFolderThroughTheFilter) {
     work.Write("scripts/old.scr", "");
     work.Write("scripts/notes.txt", "");
     const std::string pattern = (work / "scripts").string() + "/*.scr";
-    const Output output =
-        Run("KORVEL\nclick 1196\n" + Choose(pattern) + "dump\n" + Choose("new.scr") + "click " +
-            std::to_string(kYes) + "\nkey Escape\n");
+    const Output output = Run("KORVEL\n" + Click(kSave) + Choose(pattern) + "dump\n" +
+                              Choose("new.scr") + Click(kYes) + "key Escape\n");
     ASSERT_FALSE(output.dumps.empty());
     const Dump& dialog = output.dumps[0];
     EXPECT_EQ(dialog.Caption(), "Save As");
@@ -161,7 +164,7 @@ TEST_F(Buttons, AWildcardAsTheNameListsItsFolderThroughTheFilter) {
 
 TEST_F(Buttons, AWildcardInAFolderThatIsNotThereIsRefused) {
     const Output output =
-        Run("KORVEL\nclick 1196\n" + Choose("nowhere/*.scr") + "dump\nclick 1\ndump\n");
+        Run("KORVEL\n" + Click(kSave) + Choose("nowhere/*.scr") + "dump\n" + Click(kOk) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     EXPECT_EQ(output.dumps[0].Text(0xFFFF),
               (work / "nowhere").string() + "\nThe folder does not exist.");
