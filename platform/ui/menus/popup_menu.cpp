@@ -201,8 +201,9 @@ RECT PlaceMenu(const MenuData& menu, UINT flags, int x, int y) {
     } else if ((flags & TPM_VCENTERALIGN) != 0) {
         y -= height / 2;
     }
-    const int screenWidth = CurrentDisplay().width();
-    const int screenHeight = CurrentDisplay().height();
+    const RECT work = WorkArea();
+    const int screenWidth = work.right;
+    const int screenHeight = work.bottom;
     x = std::clamp(x, 0, std::max(0, screenWidth - width));
     y = std::clamp(y, 0, std::max(0, screenHeight - height));
     return RECT{x, y, x + width, y + height};

@@ -19,6 +19,11 @@ SIZE CurrentScreen() {
     return SIZE{CurrentDisplay().width(), CurrentDisplay().height()};
 }
 
+// Where the windows other than the host's go on a screen of `screen`.
+SIZE WorkSize(const SIZE& screen) {
+    return SIZE{screen.cx, std::max<LONG>(screen.cy - HostReservedRows(), 0)};
+}
+
 // The place of `wanted` within its bounds: no larger than the screen unless that is smaller
 // than the window's first size (the display then says that the screen is too small), moved
 // as little as needed to stay on the screen.
@@ -81,7 +86,8 @@ bool ResizeByKey(HWND window, const InputEvent& event) {
         return false;
     }
     const RECT r = w->rect;
-    PlaceWindow(window, Fit(*w, CurrentScreen(), RECT{r.left, r.top, r.right + dx, r.bottom + dy}));
+    PlaceWindow(window, Fit(*w, WorkSize(CurrentScreen()),
+                            RECT{r.left, r.top, r.right + dx, r.bottom + dy}));
     return true;
 }
 
@@ -94,7 +100,7 @@ void ResizeScreen(int width, int height) {
     const std::vector<HWND> windows = WindowTable::Instance().TopLevel();
     for (HWND handle : windows) {
         if (handle != HostWindow()) {
-            FollowScreen(handle, after, after.cx - before.cx, after.cy - before.cy);
+            FollowScreen(handle, WorkSize(after), after.cx - before.cx, after.cy - before.cy);
         }
     }
 }
