@@ -9,10 +9,9 @@
 
 #include "catalogue/SysRcd.h"
 #include "dialog/Korvel.h"
-#include "module/ModuleState.h"
-#include "module/ResourceScope.h"
+#include "module/ModuleEntry.h"
 
-#include "win/window_system.h"
+#include "platform/window_system.h"
 #include "zorn/profile.h"
 
 #include <benchmark/benchmark.h>

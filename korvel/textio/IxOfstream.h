@@ -2,9 +2,15 @@
 // The file has no byte-order mark and no header; each line feed is stored as CR LF.
 #pragma once
 
-#include "win/wide_file_stream.h"
+#include "win/wide_streams.h"
 
-class IxOfstream : public platform::WideFileStream {
+#include <locale>
+
+// The locale ".<ANSI code page>" for the character-type category, code conversion
+// included. Throws std::runtime_error ("bad locale name") when there is none.
+std::locale GetAnsiLocale();
+
+class IxOfstream : public _Wofstream {
 public:
     // Creates or empties the file, in text mode, letting other readers and writers in, and
     // sets the ANSI code page's locale. A code page without a locale fails the stream
