@@ -87,3 +87,23 @@ TEST_F(BrowserIn80x24, ALineTooLongForTheRowKeepsItsStartAndItsEnd) {
 }
 
 } // namespace
+
+// The list's menu belongs to where it was opened; when the terminal changes size under it,
+// it closes (nothing chosen) instead of floating over what has moved there.
+TEST_F(BrowserIn80x24, TheContextMenuClosesWhenTheTerminalIsResizedUnderIt) {
+    const auto [x, y] = tmux->Locate("AUPREC");
+    ASSERT_GE(x, 0) << tmux->Capture();
+    for (const auto& [width, height] : {std::pair{100, 30}, std::pair{80, 24}}) {
+        tmux->RightClick(x + 1, y);
+        ASSERT_TRUE(tmux->WaitFor("Select none")) << tmux->Capture();
+        tmux->Resize(width, height);
+        ASSERT_TRUE(tmux->WaitUntilGone("Select none")) << tmux->Capture();
+        EXPECT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+    }
+    // Nothing was chosen: the one variable stays selected and shown, and the dialog has its
+    // keys.
+    EXPECT_TRUE(tmux->WaitFor("Current:    2")) << tmux->Capture();
+    tmux->SendText("AU*");
+    EXPECT_TRUE(tmux->WaitFor("Mask: AU* ")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("How angles are shown")) << tmux->Capture();
+}

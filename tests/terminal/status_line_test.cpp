@@ -1,6 +1,6 @@
 #include "status_line.h"
 
-#include "win/painter.h"
+#include "platform/painter.h"
 
 #include <gtest/gtest.h>
 

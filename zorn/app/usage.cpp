@@ -1,8 +1,8 @@
 #include "usage.h"
 
+#include "platform/utf8.h"
 #include "print_line.h"
 #include "win/codepage.h"
-#include "win/utf8.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
 #include "zorn/profile.h"

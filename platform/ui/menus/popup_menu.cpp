@@ -4,12 +4,12 @@
 #include "core/window_class.h"
 #include "core/window_table.h"
 #include "menus/menu_table.h"
+#include "platform/painter.h"
+#include "platform/window_system.h"
 #include "screen/theme.h"
 #include "win/menus.h"
-#include "platform/painter.h"
 #include "win/runtime.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 #include "wrapping/wrap.h"
 
 #include <algorithm>
@@ -178,6 +178,10 @@ LRESULT CALLBACK PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_PAINT:
         Paint(*state, *reinterpret_cast<Painter*>(wParam));
+        return 0;
+    case WM_CANCELMODE:
+        // Closed as by Escape: nothing is chosen.
+        state->done = true;
         return 0;
     default:
         return DefWindowProcW(popup, message, wParam, lParam);

@@ -2,8 +2,8 @@
 
 #include "core/geometry.h"
 #include "core/window_table.h"
-#include "win/window.h"
 #include "platform/window_system.h"
+#include "win/window.h"
 
 #include <algorithm>
 
@@ -101,6 +101,14 @@ void ResizeScreen(int width, int height) {
     for (HWND handle : windows) {
         if (handle != HostWindow()) {
             FollowScreen(handle, WorkSize(after), after.cx - before.cx, after.cy - before.cy);
+        }
+    }
+    // A pop-up menu belongs to the place where it was opened, which the change has moved:
+    // it closes, as a menu does when anything happens outside it.
+    for (HWND handle : windows) {
+        const WindowObject* w = FindWindowObject(handle);
+        if (w != nullptr && w->className == WC_POPUPMENUW) {
+            SendMessageW(handle, WM_CANCELMODE, 0, 0);
         }
     }
 }
