@@ -107,3 +107,38 @@ TEST_F(BrowserIn80x24, TheContextMenuClosesWhenTheTerminalIsResizedUnderIt) {
     EXPECT_TRUE(tmux->WaitFor("Mask: AU* ")) << tmux->Capture();
     EXPECT_TRUE(tmux->WaitFor("How angles are shown")) << tmux->Capture();
 }
+
+TEST_F(BrowserIn80x24, TheFileDialogsLabelsKeepToOneLine) {
+    ClickOn("Save all...");
+    ASSERT_TRUE(tmux->WaitFor("Save As")) << tmux->Capture();
+    const auto [x, y] = tmux->Locate("Files of type:");
+    ASSERT_GE(x, 0) << tmux->Capture();
+    EXPECT_EQ(tmux->Locate("File name:").first, x) << tmux->Capture();
+    EXPECT_NE(tmux->CaptureLines()[static_cast<std::size_t>(y)].find("Files of type: Save files"),
+              std::string::npos)
+        << tmux->Capture();
+    tmux->SendKeys({"Escape"});
+    ASSERT_TRUE(tmux->WaitUntilGone("Save As")) << tmux->Capture();
+}
+
+// The terminal's cursor is the caret of the focused edit, right after each key that moves it
+// or the focus, not only after the next one.
+TEST_F(BrowserIn80x24, TheCaretShowsInTheMaskAfterHomeTabAndShiftTab) {
+    const auto [x, y] = tmux->Locate("Mask: ");
+    ASSERT_GE(x, 0) << tmux->Capture();
+    const int start = x + 6;
+    tmux->SendText("LU*");
+    ASSERT_TRUE(tmux->WaitForCursor(std::pair{start + 3, y})) << tmux->Capture();
+    tmux->SendKeys({"Home"});
+    EXPECT_TRUE(tmux->WaitForCursor(std::pair{start, y})) << tmux->Capture();
+    tmux->SendKeys({"Tab"}); // to the list, which has no caret
+    EXPECT_TRUE(tmux->WaitForCursor(std::nullopt)) << tmux->Capture();
+    tmux->SendKeys({"BTab"}); // back: the mask's text selected, the caret at its end
+    EXPECT_TRUE(tmux->WaitForCursor(std::pair{start + 3, y})) << tmux->Capture();
+    tmux->SendKeys({"Home"});
+    EXPECT_TRUE(tmux->WaitForCursor(std::pair{start, y})) << tmux->Capture();
+    tmux->SendKeys({"BTab"}); // to the last button
+    EXPECT_TRUE(tmux->WaitForCursor(std::nullopt)) << tmux->Capture();
+    tmux->SendKeys({"Tab"});
+    EXPECT_TRUE(tmux->WaitForCursor(std::pair{start + 3, y})) << tmux->Capture();
+}
