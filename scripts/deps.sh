@@ -11,6 +11,9 @@ start_packages=(
     g++ cmake make pkg-config
     libicu-dev libncurses-dev
     libchm-dev fp-utils
+    # The resource library: windres (with the compiler as its preprocessor and the Windows
+    # headers) and the linker of a resource-only PE DLL.
+    binutils-mingw-w64-i686 gcc-mingw-w64-i686-posix
 )
 
 # What the tests, the benchmarks and the fuzz targets add to that.
@@ -18,7 +21,6 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     tmux
-    binutils-mingw-w64-i686 gcc-mingw-w64-i686-posix
 )
 
 # The Windows build and its tests under Wine: mingw-w64, Wine (32-bit), a display for windows.
