@@ -1,5 +1,4 @@
-#include "afx/last_permanent.h"
-#include "afx/wnd.h"
+#include "afx/window_map.h"
 
 namespace {
 
@@ -18,8 +17,11 @@ LRESULT FinalMessage(CWnd* object, HWND window, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-[[gnu::noinline]] LRESULT AnyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWnd* object = CWnd::FromHandlePermanent(window);
+} // namespace
+
+// A run of messages to one window finds its object at hand in the window map.
+LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* object = platform::afx::WindowMap().Permanent(window);
     if (object == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -27,17 +29,6 @@ LRESULT FinalMessage(CWnd* object, HWND window, WPARAM wParam, LPARAM lParam) {
         return FinalMessage(object, window, wParam, lParam);
     }
     return object->WindowProc(message, wParam, lParam);
-}
-
-} // namespace
-
-// A run of messages to one window passes straight on to its object.
-LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const platform::afx::LastPermanent& last = platform::afx::lastPermanent;
-    if (window == last.window && last.object != nullptr && message != WM_NCDESTROY) {
-        return last.object->WindowProc(message, wParam, lParam);
-    }
-    return AnyMessage(window, message, wParam, lParam);
 }
 
 // One way in for every message: a disabled window takes no input, then the first entry of
