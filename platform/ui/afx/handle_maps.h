@@ -22,6 +22,10 @@ public:
         }
         return lastObject_;
     }
+    // The permanent object of `handle` if it was the one asked for last, without a search.
+    Object* LastPermanent(Handle handle) const {
+        return handle == lastHandle_ ? lastObject_ : nullptr;
+    }
     void SetPermanent(Handle handle, Object* object) {
         permanent_[Key(handle)] = object;
         ForgetLast();

@@ -17,10 +17,9 @@ LRESULT FinalMessage(CWnd* object, HWND window, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-} // namespace
-
-// A run of messages to one window finds its object at hand in the window map.
-LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// Kept out of the window procedure, which then passes a run of messages to one window on
+// without a frame of its own.
+[[gnu::noinline]] LRESULT AnyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* object = platform::afx::WindowMap().Permanent(window);
     if (object == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
@@ -29,6 +28,17 @@ LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return FinalMessage(object, window, wParam, lParam);
     }
     return object->WindowProc(message, wParam, lParam);
+}
+
+} // namespace
+
+// A run of messages to one window passes straight on to its object.
+LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* last = platform::afx::LastPermanentObject(window);
+    if (last != nullptr && message != WM_NCDESTROY) {
+        return last->WindowProc(message, wParam, lParam);
+    }
+    return AnyMessage(window, message, wParam, lParam);
 }
 
 // One way in for every message: a disabled window takes no input, then the first entry of

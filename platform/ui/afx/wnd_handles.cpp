@@ -1,6 +1,16 @@
 #include "afx/window_map.h"
 
+#include "core/idle_handlers.h"
+
 using platform::afx::WindowMap;
+
+platform::afx::WindowHandleMap& platform::afx::MakeWindowMap() {
+    auto* map = new WindowHandleMap;
+    platform::ui::AddIdleHandler(
+        [map] { map->Purge([](HWND h) { return IsWindow(h) != FALSE; }); });
+    windowMap = map;
+    return *map;
+}
 
 CWnd* CWnd::FromHandlePermanent(HWND window) {
     return WindowMap().Permanent(window);
@@ -35,7 +45,7 @@ HWND CWnd::Detach() {
     const HWND window = m_hWnd;
     if (window != nullptr && !m_temporary && WindowMap().Permanent(window) == this) {
         WindowMap().RemovePermanent(window);
-        }
+    }
     m_hWnd = nullptr;
     return window;
 }
