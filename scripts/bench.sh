@@ -24,7 +24,7 @@ if [ -z "$build" ]; then
     build=build
 else
     build_all() {
-        bash scripts/deps.sh >&2 &&
+        bash scripts/deps.sh test >&2 &&
             cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
             cmake --build "$build" -j "$(nproc)" >&2
     }

@@ -1,19 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, where they are missing.
+# Installs the Debian packages that are missing for one purpose, and says which:
+#
+#   scripts/deps.sh start   building and running the host with the module (the default)
+#   scripts/deps.sh test    that, and what the tests, the benchmarks and the fuzz targets add
 set -euo pipefail
+purpose="${1:-start}"
 
-packages=(
+# Building and running the host and the module.
+start_packages=(
     g++ cmake make pkg-config
     libicu-dev libncurses-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
     libchm-dev fp-utils
+)
+
+# What the tests, the benchmarks and the fuzz targets add to that.
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     tmux
 )
 
+case "$purpose" in
+start) packages=("${start_packages[@]}") ;;
+test) packages=("${start_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "scripts/deps.sh: unknown purpose '$purpose' (start or test)" >&2
+    exit 2
+    ;;
+esac
+
+# One query for all: a second start must not wait on a dpkg call per package. A package of
+# another architecture is asked for as NAME:ARCH and listed so.
+declare -A installed=()
+while read -r status name; do
+    if [ "$status" = installed ]; then
+        installed["$name"]=1
+        installed["${name%:*}"]=1
+    fi
+done < <(dpkg-query -W -f='${db:Status-Status} ${binary:Package}\n' "${packages[@]}" 2>/dev/null || true)
+
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    if [ -z "${installed[$p]:-}" ]; then
         missing+=("$p")
     fi
 done
@@ -22,11 +50,11 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-echo "Installing: ${missing[*]}"
+echo "== installing the missing packages: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"

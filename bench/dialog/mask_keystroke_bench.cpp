@@ -9,8 +9,7 @@
 
 #include "catalogue/SysRcd.h"
 #include "dialog/Korvel.h"
-#include "module/ModuleState.h"
-#include "module/ResourceScope.h"
+#include "module/ModuleEntry.h"
 
 #include "win/window_system.h"
 #include "zorn/profile.h"

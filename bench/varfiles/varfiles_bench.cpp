@@ -5,8 +5,7 @@
 // tenth of the entries ("restore_vs_tenth", "save_vs_tenth"; linear is 10), with those
 // times ("tenth_restore_ms", "tenth_save_ms").
 #include "dialog/Korvel.h"
-#include "module/ModuleState.h"
-#include "module/ResourceScope.h"
+#include "module/ModuleEntry.h"
 
 #include "zorn/unit_settings.h"
 

@@ -1,7 +1,5 @@
 // Any bytes as the catalogue: the load succeeds, and the records account for the lines.
-#include "catalogue/StorageClass.h"
 #include "catalogue/SysRcd.h"
-#include "catalogue/VariableType.h"
 #include "dialog/Korvel.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Any bytes as a save file, restored by the browser against the host's own variables: the
 // restore reads the file to its end, and only catalogued variables can change.
 #include "dialog/Korvel.h"
-#include "module/ModuleState.h"
+#include "module/ModuleEntry.h"
 
 #include "zorn/sysvars.h"
 

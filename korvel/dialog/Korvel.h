@@ -29,7 +29,7 @@ public:
     // that gives no value of the type.
     int ApplyValue(CString& value, int typeIndex, CString name, BOOL testOnly);
 
-    // Variable files (varfiles/): each takes the file's full path and reports on the command
+    // Variable files (KorvelFiles.cpp): each takes the file's full path and reports on the command
     // line what it cannot do. The writers take the list's chosen items; restore sets each
     // value it can and sums up in a message box. FALSE when the save file cannot be opened.
     void WriteSaveFile(LPCTSTR path);
@@ -95,7 +95,6 @@ private:
     void SelectAllItems(bool select);
     // The current value as the panel shows it; the value edit is disabled for "RE-INIT".
     CString CurrentValueText(const CSysRcd& record);
-    CString PointText(const CString& name, int coordinates);
     // Tries the value edit's text for the variable shown and keeps it as the record's
     // pending value when the host takes it; false when refused (the refusal is shown).
     bool CheckValue();

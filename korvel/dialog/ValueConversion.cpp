@@ -1,21 +1,12 @@
 #include "ValueConversion.h"
 
-#include "catalogue/VariableType.h"
-#include "module/LoadResString.h"
-#include "values/GetVar.h"
-
-#include "IxTreskoRes/resource_ids.h"
+#include "catalogue/SysRcd.h"
+#include "values/VariableRules.h"
 
 #include <cmath>
 #include <cstdint>
 
 namespace {
-
-const double kPi = 3.141592653589793;
-
-bool IsNamed(const CString& name, LPCTSTR other) {
-    return name.CompareNoCase(other) == 0;
-}
 
 // Text that the host cannot read as a distance gives no value: garbage is never set.
 bool ReadDistance(LPCTSTR text, int unitMode, double& result) {
@@ -62,39 +53,11 @@ bool IsWholeNumber(LPCTSTR text) {
     return true;
 }
 
-bool IsWord(LPCTSTR text, UINT wordId) {
-    const CString word = LoadResString(wordId);
-    return !word.IsEmpty() && _wcsicmp(text, word) == 0;
-}
-
-// The words of "DRAGMODE" (0, 1, 2) and of "UCSICON" (0, 1, and the origin word).
-bool ReadWord(LPCTSTR text, bool ucsIcon, int& number) {
-    if (IsWord(text, IDS_WORD_0)) {
-        number = 0;
-        return true;
-    }
-    if (IsWord(text, IDS_WORD_1)) {
-        number = 1;
-        return true;
-    }
-    if (!IsWord(text, ucsIcon ? IDS_UCSICON_2 : IDS_DRAGMODE_2)) {
-        return false;
-    }
-    if (!ucsIcon) {
-        number = 2;
-        return true;
-    }
-    // The origin word keeps the icon's visibility and adds the origin to it.
-    const int current = GetVarInt(L"UCSICON");
-    number = current == 0 || current == 1 ? current + 2 : current;
-    return true;
-}
-
 // A word, or a number as the panel shows these variables; any other text gives no value.
-ConversionResult ConvertWordValue(LPCTSTR text, bool ucsIcon, ResultBuffer& value) {
+ConversionResult ConvertWordValue(LPCTSTR text, UINT rules, ResultBuffer& value) {
     value.type = IX_RTSHORT;
     int number = 0;
-    if (ReadWord(text, ucsIcon, number)) {
+    if (ReadVarWord(text, rules, number)) {
         value.shortValue = LowWord(number);
         return crSet;
     }
@@ -105,7 +68,7 @@ ConversionResult ConvertWordValue(LPCTSTR text, bool ucsIcon, ResultBuffer& valu
     return crSet;
 }
 
-ConversionResult ConvertTreeMax(LPCTSTR text, int unitMode, ResultBuffer& value) {
+ConversionResult ConvertLongNumber(LPCTSTR text, int unitMode, ResultBuffer& value) {
     double number = 0.0;
     // A number beyond a long's range has no long value to truncate to.
     if (!ReadDistance(text, unitMode, number) || !(std::fabs(number) < 2147483648.0)) {
@@ -118,18 +81,19 @@ ConversionResult ConvertTreeMax(LPCTSTR text, int unitMode, ResultBuffer& value)
 
 ConversionResult ConvertInteger(LPCTSTR text, const CString& name, int unitMode,
                                 ResultBuffer& value) {
-    if (IsNamed(name, L"TREEMAX")) {
-        return ConvertTreeMax(text, unitMode, value);
+    const UINT rules = VarRules(name);
+    if ((rules & vrLongNumber) != 0) {
+        return ConvertLongNumber(text, unitMode, value);
     }
-    if (IsNamed(name, L"DRAGMODE") || IsNamed(name, L"UCSICON")) {
-        return ConvertWordValue(text, IsNamed(name, L"UCSICON"), value);
+    if ((rules & (vrDragModeWords | vrUcsIconWords)) != 0) {
+        return ConvertWordValue(text, rules, value);
     }
-    if (IsNamed(name, L"UCSAXISANG")) {
+    if ((rules & vrDegrees) != 0) {
         value.type = IX_RTREAL;
-        value.real = _wtoi(text) / 180.0 * kPi;
+        value.real = RadiansFromDegrees(_wtoi(text));
         return crSet;
     }
-    if (IsNamed(name, L"SMOOTHMESHMAXFACE")) {
+    if ((rules & vrLong) != 0) {
         value.type = IX_RTLONG;
         value.longValue = _wtoi(text);
         return crSet;
@@ -141,8 +105,7 @@ ConversionResult ConvertInteger(LPCTSTR text, const CString& name, int unitMode,
 
 ConversionResult ConvertText(LPTSTR text, const CString& name, ResultBuffer& value) {
     // An empty base or project name would clear it: left as it is.
-    if (*text == L'\0' && (IsNamed(name, L"UCSBASE") || IsNamed(name, L"PROJECTNAME") ||
-                           IsNamed(name, L"PUCSBASE"))) {
+    if (*text == L'\0' && HasVarRule(name, vrClearedByFullStop)) {
         return crNothing;
     }
     value.type = IX_RTSTR;

@@ -1,16 +1,58 @@
 #include "ModuleEntry.h"
 
-#include "HostServices.h"
-#include "KorvelCommand.h"
-#include "LoadResString.h"
-#include "ModuleState.h"
+#include "dialog/Korvel.h"
+#include "ixrx_version.h"
 
 #include "IxTreskoRes/resource_ids.h"
 
 HINSTANCE resourceLibrary = nullptr;
 
 namespace {
+
 const wchar_t* const commandGroup = L"Vexa:Korvel";
+
+std::uint32_t apiHandshakeState = 0;
+
+// Stored apart from the code, as the host release lays it out; it never holds the marker
+// in a released module.
+volatile const std::uint32_t storedMarker = 0;
+
+// The service under `key` if it is of class `wanted`.
+IxRxObject* LookupService(const wchar_t* key, const IxRxClass* wanted) {
+    IxRxObject* service = ixrxSysRegistry()->lookup(key);
+    if (service == nullptr || !service->classOf()->isDerivedFrom(wanted)) {
+        return nullptr;
+    }
+    return service;
+}
+
+IxRxDynamicLinker* GetDynamicLinker() {
+    return static_cast<IxRxDynamicLinker*>(
+        LookupService(L"DynamicLinker", IxRxDynamicLinker::desc()));
+}
+
+IxEdCommandStack* GetCommandStack() {
+    return static_cast<IxEdCommandStack*>(
+        LookupService(L"ZORN_REGISTERED_COMMANDS", IxEdCommandStack::desc()));
+}
+
+} // namespace
+
+ResourceScope::ResourceScope()
+    : resourceHandle(resourceLibrary),
+      previousHandle(AfxGetModuleState()->m_hCurrentResourceHandle) {
+    AfxGetModuleState()->m_hCurrentResourceHandle = resourceHandle;
+}
+
+ResourceScope::~ResourceScope() {
+    AfxGetModuleState()->m_hCurrentResourceHandle = previousHandle;
+}
+
+CString LoadResString(UINT id) {
+    CString text;
+    ResourceScope scope;
+    text.LoadString(id);
+    return text;
 }
 
 std::uint32_t OnLoadMessage(void* appId) {
@@ -43,4 +85,40 @@ std::uint32_t OnUnloadMessage() {
         resourceLibrary = nullptr;
     }
     return IXRX_RET_OK;
+}
+
+std::uint32_t GetApiVersion(std::uint32_t value) {
+    std::uint32_t result;
+    if (apiHandshakeState != 0) {
+        apiHandshakeState ^= value;
+        result = apiHandshakeState;
+    } else {
+        apiHandshakeState = value;
+        if (storedMarker != kIxHandshakeMarker) {
+            for (unsigned i = 0; i < sizeof kIxHandshakeTable / sizeof kIxHandshakeTable[0]; ++i) {
+                apiHandshakeState ^= static_cast<std::uint32_t>(kIxHandshakeTable[i])
+                                     << IxHandshakeShift(i);
+            }
+            apiHandshakeState ^= IxHandshakeExtraValue();
+        }
+        apiHandshakeState ^= kIxApiVersion;
+        result = kIxApiVersion;
+    }
+    if (value == 0) {
+        apiHandshakeState = 0;
+    }
+    return result;
+}
+
+void OnKorvelCommand() {
+    // The dialog, its icon, its menu and every text come from the resource library.
+    ResourceScope scope;
+    CKorvel dialog(CWnd::FromHandle(kysw_zornMainWnd()));
+    TCHAR found[260] = {};
+    if (ixedFindFile(dialog.cataloguePath, found, 260) == IX_RTNORM) {
+        dialog.cataloguePath = found;
+        dialog.DoModal();
+    } else {
+        ixutPrintf(LoadResString(IDS_CATALOGUE_NOT_FOUND), dialog.cataloguePath);
+    }
 }

@@ -1,5 +1,4 @@
 // The module's two exports, under their plain names.
-#include "ApiVersion.h"
 #include "ModuleEntry.h"
 
 extern "C" KORVEL_EXPORT std::uint32_t ixrxEntryPoint(std::uint32_t message, void* appId) {

@@ -9,9 +9,15 @@
 // ANSI encoding reads and writes UTF-8 sequences (with the escape).
 #pragma once
 
-#include "TextEncoding.h"
-
 #include "afx/stdio_file.h"
+
+// The encodings that IxCStdioFile reads and writes.
+enum TextEncoding {
+    encodingAnsi = 1,    // the ANSI code page; a lead byte begins a two-byte character
+    encodingUtf8 = 2,    // UTF-8
+    encodingUtf16LE = 3, // 16-bit units, low byte first
+    encodingUtf16BE = 4, // 16-bit units, high byte first
+};
 
 class IxCStdioFile : public CStdioFile {
 public:

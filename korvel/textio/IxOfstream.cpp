@@ -1,8 +1,16 @@
 #include "IxOfstream.h"
 
-#include "AnsiLocale.h"
+#include "win/codepage.h"
+#include "win/format.h"
+#include "win/named_locale.h"
 
 #include <stdexcept>
+
+std::locale GetAnsiLocale() {
+    char szName[100];
+    sprintf_s(szName, sizeof(szName), ".%d", GetACP());
+    return platform::NamedLocale(szName, std::locale::ctype);
+}
 
 void IxOfstream::open(const wchar_t* fileName) {
     std::locale ansiLocale;

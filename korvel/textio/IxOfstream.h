@@ -4,6 +4,12 @@
 
 #include "win/wide_file_stream.h"
 
+#include <locale>
+
+// The locale ".<ANSI code page>" for the character-type category, code conversion
+// included. Throws std::runtime_error ("bad locale name") when there is none.
+std::locale GetAnsiLocale();
+
 class IxOfstream : public platform::WideFileStream {
 public:
     // Creates or empties the file, in text mode, letting other readers and writers in, and

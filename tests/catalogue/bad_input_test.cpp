@@ -2,7 +2,7 @@
 #include "catalogue_fixture.h"
 
 #include "IxTreskoRes/resource_ids.h"
-#include "module/LoadResString.h"
+#include "module/ModuleEntry.h"
 
 #include <random>
 

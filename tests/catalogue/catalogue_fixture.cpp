@@ -1,7 +1,6 @@
 #include "catalogue_fixture.h"
 
-#include "module/LoadResString.h"
-#include "module/ModuleState.h"
+#include "module/ModuleEntry.h"
 #include "zorn/command_line.h"
 
 #include <cstdlib>

@@ -1,9 +1,7 @@
 // The catalogue's entries, one small file each, and the records they give.
 #include "catalogue_fixture.h"
 
-#include "catalogue/NameTables.h"
-#include "catalogue/StorageClass.h"
-#include "catalogue/VariableType.h"
+#include "catalogue/SysRcd.h"
 
 namespace {
 

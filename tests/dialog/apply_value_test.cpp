@@ -1,6 +1,6 @@
 // ApplyValue against the host's own variables: statuses, what is set, what a trial leaves.
 #include "dialog/Korvel.h"
-#include "module/ModuleState.h"
+#include "module/ModuleEntry.h"
 
 #include "zorn/sysvars.h"
 

@@ -75,4 +75,20 @@ TEST_F(BrowserInTmux, ARefusedValueSaysWhyAndCancelKeepsTheOldOne) {
     EXPECT_TRUE(tmux->WaitFor("GRIPSIZE = 5")) << tmux->Capture();
 }
 
+TEST_F(BrowserInTmux, AFieldScrolledByTypingSlidesBackAsTextIsDeleted) {
+    Run("KORVEL");
+    ASSERT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+    // 27 characters in the 20-cell mask: its start scrolls out of view.
+    tmux->SendText("LUNITSabcdefghijklmnopqrstu");
+    ASSERT_TRUE(tmux->WaitFor("Mask: cdefghijklmnopqrstu")) << tmux->Capture();
+    tmux->SendKeys({"BSpace", "BSpace", "BSpace"});
+    // The field stays full: the text slides right as it shrinks.
+    EXPECT_TRUE(tmux->WaitFor("Mask: Sabcdefghijklmnopqr ")) << tmux->Capture();
+    tmux->SendKeys(std::vector<std::string>(18, "BSpace"));
+    EXPECT_TRUE(tmux->WaitFor("Mask: LUNITS ")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("How lengths are shown")) << tmux->Capture();
+    tmux->SendKeys({"End"});
+    EXPECT_TRUE(tmux->WaitFor("Mask: LUNITS ")) << tmux->Capture();
+}
+
 } // namespace

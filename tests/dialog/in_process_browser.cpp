@@ -1,7 +1,6 @@
 #include "in_process_browser.h"
 
-#include "module/ModuleState.h"
-#include "module/ResourceScope.h"
+#include "module/ModuleEntry.h"
 
 #include "win/window_system.h"
 #include "zorn/command_line.h"

@@ -1,4 +1,4 @@
-#include "module/ApiVersion.h"
+#include "module/ModuleEntry.h"
 
 #include "ixrx_version.h"
 

@@ -1,7 +1,6 @@
 #include "scoped_code_page.h"
 #include "wide_path.h"
 
-#include "AnsiLocale.h"
 #include "IxOfstream.h"
 
 #include <gtest/gtest.h>

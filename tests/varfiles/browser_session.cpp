@@ -1,7 +1,6 @@
 #include "browser_session.h"
 
-#include "module/ModuleState.h"
-#include "module/ResourceScope.h"
+#include "module/ModuleEntry.h"
 
 #include "korvel_test/run_zorn.h"
 #include "zorn/command_line.h"

@@ -1,13 +1,9 @@
 // The variable files' small parts, each over a table of cases.
-#include "varfiles/AnsiText.h"
-#include "varfiles/ExtensionOf.h"
-#include "varfiles/SaveLine.h"
-#include "varfiles/SaveValue.h"
-#include "varfiles/ScriptValue.h"
-#include "varfiles/StringQuotes.h"
-#include "varfiles/VarTypeLookup.h"
+#include "values/VariableRules.h"
+#include "varfiles/SaveFile.h"
+#include "varfiles/ScriptFile.h"
+#include "varfiles/VarFiles.h"
 
-#include "catalogue/RecordList.h"
 #include "catalogue/SysRcd.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "refusal.h"
 
+#include "ixed.h"
+
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
 #include "zorn/sysvars.h"
@@ -27,16 +29,16 @@ int CurrentErrno() {
 void ReportRefusal(const std::wstring& name) {
     const int code = CurrentErrno();
     switch (code) {
-    case 20:
+    case IX_SETVAR_READONLY:
         PrintHostText(text::kRefusedReadOnly, name);
         break;
-    case 21:
+    case IX_SETVAR_ZERO:
         PrintHostText(text::kRefusedZero, name);
         break;
-    case 22:
+    case IX_SETVAR_RANGE:
         PrintHostText(text::kRefusedRange, name);
         break;
-    case 23:
+    case IX_SETVAR_TYPE:
         PrintHostText(text::kRefusedType, name);
         break;
     default:

@@ -60,7 +60,7 @@ bool ReadText(const SysVarDef& def, const ResultBuffer& buffer, Value* value) {
 
 } // namespace
 
-SysVarError ValueFromBuffer(const SysVarDef& def, const ResultBuffer& buffer, Value* value) {
+IxSetVarError ValueFromBuffer(const SysVarDef& def, const ResultBuffer& buffer, Value* value) {
     bool read = false;
     switch (def.type) {
     case IX_RTSHORT:
@@ -81,7 +81,7 @@ SysVarError ValueFromBuffer(const SysVarDef& def, const ResultBuffer& buffer, Va
     default:
         break;
     }
-    return read ? kSysVarOk : kSysVarWrongType;
+    return read ? IX_SETVAR_OK : IX_SETVAR_TYPE;
 }
 
 bool BufferFromValue(const SysVarDef& def, const Value& value, ResultBuffer* buffer) {

@@ -1,14 +1,9 @@
 #include "zorn/escape_sequences.h"
 
+#include "ixscript.h"
+
 namespace zorn {
 namespace {
-
-struct NamedCharacter {
-    wchar_t letter;
-    wchar_t character;
-};
-constexpr NamedCharacter kNamedCharacters[] = {
-    {L'\\', L'\\'}, {L'"', L'"'}, {L'n', L'\n'}, {L'r', L'\r'}, {L't', L'\t'}};
 
 // The host's escaped forms are ASCII, in narrow and in wide text alike.
 template <class Char> void AppendHexUnit(std::basic_string<Char>& out, std::uint32_t unit) {
@@ -51,19 +46,15 @@ template <class Char> std::optional<wchar_t> ReadHexUnit(std::basic_string_view<
 } // namespace
 
 std::optional<wchar_t> NamedEscape(wchar_t letter) {
-    for (const NamedCharacter& named : kNamedCharacters) {
-        if (named.letter == letter) {
-            return named.character;
-        }
+    if (const wchar_t character = IxScriptEscapeCharacter(letter)) {
+        return character;
     }
     return std::nullopt;
 }
 
 std::optional<wchar_t> EscapeLetter(wchar_t character) {
-    for (const NamedCharacter& named : kNamedCharacters) {
-        if (named.character == character) {
-            return named.letter;
-        }
+    if (const wchar_t letter = IxScriptEscapeLetter(character)) {
+        return letter;
     }
     return std::nullopt;
 }

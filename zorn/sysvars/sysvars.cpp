@@ -59,21 +59,21 @@ struct SysVars::State {
     }
 
     // Keeps `value` when the variable's rule allows it.
-    SysVarError Accept(std::size_t i, Value value) {
-        const SysVarError error = vars::CheckValue(SysVarTable()[i], value);
-        if (error == kSysVarOk) {
+    IxSetVarError Accept(std::size_t i, Value value) {
+        const IxSetVarError error = vars::CheckValue(SysVarTable()[i], value);
+        if (error == IX_SETVAR_OK) {
             values[i] = std::move(value);
         }
         return error;
     }
 
-    SysVarError Store(std::size_t i, const ResultBuffer& buffer) {
+    IxSetVarError Store(std::size_t i, const ResultBuffer& buffer) {
         Value value;
-        const SysVarError error = vars::ValueFromBuffer(SysVarTable()[i], buffer, &value);
-        return error == kSysVarOk ? Accept(i, std::move(value)) : error;
+        const IxSetVarError error = vars::ValueFromBuffer(SysVarTable()[i], buffer, &value);
+        return error == IX_SETVAR_OK ? Accept(i, std::move(value)) : error;
     }
 
-    int Refuse(SysVarError reason) {
+    int Refuse(IxSetVarError reason) {
         values[errnoIndex] = std::int32_t{reason};
         return IX_RTERROR;
     }
@@ -106,12 +106,12 @@ int SysVars::Get(const wchar_t* name, ResultBuffer* value) const {
 int SysVars::Set(const wchar_t* name, const ResultBuffer& value) {
     const std::optional<std::size_t> i = state_->Find(name);
     if (!i) {
-        return state_->Refuse(kSysVarUnknownName);
+        return state_->Refuse(IX_SETVAR_UNKNOWN);
     }
     if (SysVarTable()[*i].readOnly) {
-        return state_->Refuse(kSysVarReadOnly);
+        return state_->Refuse(IX_SETVAR_READONLY);
     }
-    if (const SysVarError error = state_->Store(*i, value); error != kSysVarOk) {
+    if (const IxSetVarError error = state_->Store(*i, value); error != IX_SETVAR_OK) {
         return state_->Refuse(error);
     }
     return IX_RTNORM;
@@ -120,7 +120,7 @@ int SysVars::Set(const wchar_t* name, const ResultBuffer& value) {
 bool SysVars::SetByHost(const wchar_t* name, const ResultBuffer& value) {
     const std::optional<std::size_t> i = state_->Find(name);
     return i && SysVarTable()[*i].computed == vars::Computed::None &&
-           state_->Store(*i, value) == kSysVarOk;
+           state_->Store(*i, value) == IX_SETVAR_OK;
 }
 
 bool SysVars::Exists(const wchar_t* name) const {
@@ -173,7 +173,7 @@ bool SysVars::FromText(const std::wstring& name, const std::wstring& text) {
         return false;
     }
     std::optional<Value> value = vars::ParseExact(SysVarTable()[*i], text);
-    return value && state_->Accept(*i, std::move(*value)) == kSysVarOk;
+    return value && state_->Accept(*i, std::move(*value)) == IX_SETVAR_OK;
 }
 
 std::wstring SysVars::ExactText(const wchar_t* name) const {

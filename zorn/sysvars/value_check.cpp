@@ -7,63 +7,63 @@ namespace zorn::vars {
 
 namespace {
 
-SysVarError CheckNumber(const Rule& rule, double value) {
+IxSetVarError CheckNumber(const Rule& rule, double value) {
     if (!std::isfinite(value)) {
-        return kSysVarOutOfRange;
+        return IX_SETVAR_RANGE;
     }
     if (rule.zero == ZeroRule::Refused && value == 0.0) {
-        return kSysVarZeroNotAllowed;
+        return IX_SETVAR_ZERO;
     }
     if (value < rule.min || value > rule.max) {
-        return kSysVarOutOfRange;
+        return IX_SETVAR_RANGE;
     }
-    return kSysVarOk;
+    return IX_SETVAR_OK;
 }
 
-SysVarError CheckInteger(const SysVarDef& def, std::int32_t value) {
+IxSetVarError CheckInteger(const SysVarDef& def, std::int32_t value) {
     if (def.type == IX_RTSHORT && (value < INT16_MIN || value > INT16_MAX)) {
-        return kSysVarOutOfRange;
+        return IX_SETVAR_RANGE;
     }
-    if (const SysVarError error = CheckNumber(def.rule, value); error != kSysVarOk) {
+    if (const IxSetVarError error = CheckNumber(def.rule, value); error != IX_SETVAR_OK) {
         return error;
     }
     const auto& allowed = def.rule.oneOf;
     if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
-        return kSysVarOutOfRange;
+        return IX_SETVAR_RANGE;
     }
-    return kSysVarOk;
+    return IX_SETVAR_OK;
 }
 
-SysVarError CheckPoint(const SysVarDef& def, const Point& point) {
+IxSetVarError CheckPoint(const SysVarDef& def, const Point& point) {
     const auto begin = point.begin();
     const auto end = begin + static_cast<std::ptrdiff_t>(Dimensions(def));
     const auto isZero = [](double c) { return c == 0.0; };
     // Zero is reported before range, so that 0 for a positive coordinate says "zero".
     if ((def.rule.zero == ZeroRule::RefusedVector && std::all_of(begin, end, isZero)) ||
         (def.rule.zero == ZeroRule::Refused && std::any_of(begin, end, isZero))) {
-        return kSysVarZeroNotAllowed;
+        return IX_SETVAR_ZERO;
     }
     for (auto c = begin; c != end; ++c) {
-        if (const SysVarError error = CheckNumber(def.rule, *c); error != kSysVarOk) {
+        if (const IxSetVarError error = CheckNumber(def.rule, *c); error != IX_SETVAR_OK) {
             return error;
         }
     }
-    return kSysVarOk;
+    return IX_SETVAR_OK;
 }
 
-SysVarError CheckText(const Rule& rule, const std::wstring& text) {
+IxSetVarError CheckText(const Rule& rule, const std::wstring& text) {
     const bool codeUnits = std::all_of(text.begin(), text.end(), [](wchar_t c) {
         return static_cast<std::uint32_t>(c) <= 0xFFFF && c != L'\0';
     });
     if (!codeUnits || text.size() < rule.minLength || text.size() > rule.maxLength) {
-        return kSysVarOutOfRange;
+        return IX_SETVAR_RANGE;
     }
-    return kSysVarOk;
+    return IX_SETVAR_OK;
 }
 
 } // namespace
 
-SysVarError CheckValue(const SysVarDef& def, const Value& value) {
+IxSetVarError CheckValue(const SysVarDef& def, const Value& value) {
     switch (def.type) {
     case IX_RTSHORT:
     case IX_RTLONG:
@@ -91,7 +91,7 @@ SysVarError CheckValue(const SysVarDef& def, const Value& value) {
     default:
         break;
     }
-    return kSysVarWrongType;
+    return IX_SETVAR_TYPE;
 }
 
 } // namespace zorn::vars

@@ -90,6 +90,13 @@ void EditView::ScrollToCaret() {
         } else if (column >= state_.firstColumn + width) {
             state_.firstColumn = column - width + 1;
         }
+        if (!multiline_) {
+            // A single line keeps as much of its text in view as fits: after a deletion it
+            // slides right until the field is full (the caret's cell after the end included)
+            // or its start shows.
+            const int end = lines_.ColumnOf(EditLines::Place{state_.model.text().size(), false});
+            state_.firstColumn = std::min(state_.firstColumn, std::max(0, end + 1 - width));
+        }
     }
     if (line < state_.firstLine) {
         state_.firstLine = line;

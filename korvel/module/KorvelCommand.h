@@ -1,4 +1,0 @@
-// The handler of the command KORVEL.
-#pragma once
-
-void OnKorvelCommand();

@@ -1,0 +1,131 @@
+#include "SaveFile.h"
+
+#include "catalogue/SysRcd.h"
+#include "module/ModuleEntry.h"
+#include "values/GetVar.h"
+#include "values/VariableRules.h"
+
+#include "IxTreskoRes/resource_ids.h"
+
+namespace {
+
+CString NumberText(int value) {
+    CString text;
+    text.Format(L"%d", value);
+    return text;
+}
+
+CString IntegerText(const CString& name) {
+    const UINT rules = VarRules(name);
+    if ((rules & (vrDragModeWords | vrUcsIconWords)) != 0) {
+        return VarWordText(GetVarInt(name), rules);
+    }
+    if ((rules & vrDegrees) != 0) {
+        return WholeDegreesText(GetVarReal(name));
+    }
+    return NumberText(GetVarInt(name));
+}
+
+CString RealText(const CString& name, int lunits, int luprec) {
+    double value = 0.0;
+    return ReadRealVar(name, value) ? FormatNumber(value, lunits, luprec) : CString();
+}
+
+CString PointText(const CString& name, int coordinates, int lunits, int luprec) {
+    CString text;
+    FormatPointVar(name, coordinates, lunits, luprec, LoadResString(IDS_POINT_SEPARATOR), text);
+    return text;
+}
+
+bool IsEnclosed(const CString& value) {
+    const int length = value.GetLength();
+    return length >= 2 && value[0] == L'"' && value[length - 1] == L'"';
+}
+
+std::wstring Key(const CString& name) {
+    CString upper = name;
+    return upper.MakeUpper().str();
+}
+
+} // namespace
+
+CString SaveValueText(const CSysRcd& record, int lunits, int luprec) {
+    switch (record.typeIndex) {
+    case vtPoint2D:
+    case vtPoint3D:
+    case vtVector3D:
+        return PointText(record.name, PointCoordinates(record.typeIndex), lunits, luprec);
+    case vtReal:
+        return RealText(record.name, lunits, luprec);
+    case vtEnum:
+    case vtInteger:
+    case vtShort:
+    case vtSwitch:
+        return IntegerText(record.name);
+    case vtChar:
+        return ReadTextVar(record.name);
+    case vtString:
+        return QuotedForSaveFile(ReadTextVar(record.name));
+    default:
+        return CString();
+    }
+}
+
+CString QuotedForSaveFile(const CString& value) {
+    if (value.Find(L' ') < 0 && !IsEnclosed(value)) {
+        return value;
+    }
+    return L"\"" + value + L"\"";
+}
+
+void TakeOffSaveQuotes(CString& value) {
+    if (IsEnclosed(value)) {
+        value = value.Mid(1, value.GetLength() - 2);
+    }
+}
+
+bool ReadSaveLine(const CString& line, SaveLine& parsed) {
+    if (line.IsEmpty()) {
+        return false;
+    }
+    const int blank = line.Find(L' ');
+    const CString token = blank < 0 ? line : line.Left(blank);
+    parsed.name = !token.IsEmpty() && token[0] == L'_' ? token.Mid(1) : token;
+    const int length = parsed.name.GetLength();
+    parsed.value = line.GetLength() > length ? line.Mid(length + 1) : CString();
+    return !parsed.value.IsEmpty();
+}
+
+CVarTypeLookup::CVarTypeLookup(const CObList& records) {
+    types.reserve(static_cast<std::size_t>(records.GetCount()));
+    POSITION position = records.GetHeadPosition();
+    while (position != nullptr) {
+        const auto* record = static_cast<const CSysRcd*>(records.GetNext(position));
+        types.emplace(Key(record->name), record->typeIndex);
+    }
+}
+
+int CVarTypeLookup::Find(const CString& name) const {
+    const auto found = types.find(Key(name));
+    return found == types.end() ? -1 : found->second;
+}
+
+CRestoreLog::CRestoreLog() : baseName(GetVarText(L"DWGNAME")) {
+    const int stop = baseName.Find(L'.');
+    if (stop >= 0) {
+        baseName = baseName.Left(stop);
+    }
+    logName.Format(LoadResString(IDS_RESTORE_LOG_NAME).GetString(), baseName);
+}
+
+void CRestoreLog::AddFailure(const CString& name) {
+    ++failures;
+    if (!file.IsOpen() && !file.Open(logName)) {
+        return;
+    }
+    file.WriteLine(name + LoadResString(IDS_RESTORE_LOG_LINE));
+}
+
+void CRestoreLog::Close() {
+    file.Close();
+}
