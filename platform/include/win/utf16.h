@@ -4,6 +4,8 @@
 // take its value as it is: an element above U+FFFF (which UTF-16 never holds) is no half.
 #pragma once
 
+#include "win/codepage.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,13 +13,13 @@
 namespace platform {
 
 constexpr bool IsHighSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
+    return IS_HIGH_SURROGATE(unit);
 }
 constexpr bool IsLowSurrogate(char32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
+    return IS_LOW_SURROGATE(unit);
 }
 constexpr bool IsSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDFFF;
+    return unit >= HIGH_SURROGATE_START && unit <= LOW_SURROGATE_END;
 }
 // A code point that is a character: at most U+10FFFF and no half of a pair.
 constexpr bool IsScalarValue(char32_t ch) {
@@ -29,14 +31,14 @@ constexpr bool IsSupplementary(char32_t ch) {
 }
 
 constexpr char32_t JoinSurrogates(char32_t high, char32_t low) {
-    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+    return 0x10000 + ((high - HIGH_SURROGATE_START) << 10) + (low - LOW_SURROGATE_START);
 }
 // The halves of a supplementary character.
 constexpr wchar_t HighSurrogateOf(char32_t ch) {
-    return static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
+    return static_cast<wchar_t>(HIGH_SURROGATE_START + ((ch - 0x10000) >> 10));
 }
 constexpr wchar_t LowSurrogateOf(char32_t ch) {
-    return static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
+    return static_cast<wchar_t>(LOW_SURROGATE_START + ((ch - 0x10000) & 0x3FF));
 }
 
 // The character that starts at `index`; moves `index` past it.
