@@ -1,5 +1,5 @@
 #include "win/runtime.h"
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 #include <unicode/uchar.h>
 

@@ -1,7 +1,7 @@
 #include "html_entities.h"
 
+#include "platform/utf16.h"
 #include "text_encoding.h"
-#include "win/utf16.h"
 
 #include <unordered_map>
 

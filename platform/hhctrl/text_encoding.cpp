@@ -1,6 +1,6 @@
 #include "text_encoding.h"
 
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "glyph.h"
 
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 #include <clocale>
 #include <cwchar>

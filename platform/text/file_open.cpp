@@ -2,9 +2,9 @@
 
 #include "afx/file.h"
 #include "os_error.h"
+#include "platform/utf16.h"
+#include "platform/utf8.h"
 #include "win/runtime_file.h"
-#include "win/utf16.h"
-#include "win/utf8.h"
 
 #include <cerrno>
 #include <fcntl.h>

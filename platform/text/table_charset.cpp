@@ -1,6 +1,6 @@
 #include "table_charset.h"
 
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/uset.h>

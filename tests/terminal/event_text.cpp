@@ -1,7 +1,7 @@
 #include "event_text.h"
 
-#include "win/utf16.h"
-#include "win/utf8.h"
+#include "platform/utf16.h"
+#include "platform/utf8.h"
 
 #include <array>
 

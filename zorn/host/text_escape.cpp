@@ -1,6 +1,6 @@
 #include "text_escape.h"
 
-#include "win/utf16.h"
+#include "platform/utf16.h"
 #include "zorn/escape_sequences.h"
 
 namespace zorn {

@@ -2,7 +2,7 @@
 // Characters are whole code points: a surrogate pair counts as one character.
 #pragma once
 
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 namespace zorn::wildcard {
 

@@ -1,6 +1,6 @@
 #include "command_editor.h"
 
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 namespace zorn {
 namespace {

@@ -1,7 +1,7 @@
 #include "transcript.h"
 
-#include "win/painter.h"
-#include "win/utf16.h"
+#include "platform/painter.h"
+#include "platform/utf16.h"
 
 #include <algorithm>
 

@@ -33,7 +33,7 @@ LRESULT FinalMessage(CWnd* object, HWND window, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 // A run of messages to one window passes straight on to its object.
-LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* last = platform::afx::LastPermanentObject(window);
     if (last != nullptr && message != WM_NCDESTROY) {
         return last->WindowProc(message, wParam, lParam);

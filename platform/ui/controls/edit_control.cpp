@@ -4,9 +4,9 @@
 #include "core/builtin_classes.h"
 #include "core/window_class.h"
 #include "core/window_table.h"
+#include "platform/utf16.h"
 #include "win/controls.h"
 #include "win/format.h"
-#include "win/utf16.h"
 #include "win/window.h"
 
 #include <vector>

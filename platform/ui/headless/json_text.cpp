@@ -1,7 +1,7 @@
 #include "headless/json_text.h"
 
-#include "win/utf16.h"
-#include "win/utf8.h"
+#include "platform/utf16.h"
+#include "platform/utf8.h"
 
 #include <cstdio>
 
