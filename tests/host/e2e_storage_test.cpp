@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -185,6 +186,24 @@ TEST(Drawings, SaveReplacesOnlyRegularFiles) {
     EXPECT_TRUE(std::filesystem::is_symlink(temp / "x.dwg"));
     EXPECT_TRUE(std::filesystem::is_socket(temp / "socket"));
     EXPECT_TRUE(std::filesystem::is_empty(temp / "folder"));
+}
+
+// A device of the test's own, a twin of /dev/full, where the system lets the test make one.
+TEST(Drawings, SaveLeavesADeviceAsItIs) {
+    TempFolder temp;
+    for (const char* name : {"full", "twin.dwg"}) {
+        if (::mknod((temp / name).c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+            GTEST_SKIP() << "this user may not make a device node";
+        }
+    }
+    std::filesystem::create_symlink("full", temp / "device.dwg");
+    const std::string at = Folder(temp);
+    EXPECT_EQ(RunIn(temp, {}, "SAVE device.dwg\nSAVE twin.dwg\n"),
+              (Lines{"Cannot save drawing " + at + "device.dwg: it links to " + at +
+                         "full, which is not a regular file.",
+                     "Cannot save drawing " + at + "twin.dwg: it is not a regular file."}));
+    EXPECT_TRUE(std::filesystem::is_character_file(temp / "full"));
+    EXPECT_TRUE(std::filesystem::is_character_file(temp / "twin.dwg"));
 }
 
 TEST(Profile, ADanglingLinkIsWrittenThroughToItsTarget) {
