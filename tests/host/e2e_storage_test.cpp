@@ -244,7 +244,7 @@ TEST(Storage, SectionsThatTheHostDoesNotKnowAreWrittenBackEvenWhenEmpty) {
 // A temporary file as a killed write leaves it, with an unused name of the writer's pattern.
 std::filesystem::path Leftover(const TempFolder& temp, const std::string& file,
                                const std::string& unique) {
-    return temp.Write("." + file + "." + unique, "half a file");
+    return temp.Write("." + file + ".zorn-" + unique, "half a file");
 }
 
 TEST(Storage, TemporaryFilesOfKilledWritesAreRemovedAtStart) {
@@ -252,13 +252,20 @@ TEST(Storage, TemporaryFilesOfKilledWritesAreRemovedAtStart) {
     std::filesystem::create_directory(temp / "sub");
     const auto stale = {Leftover(temp, "profile", "Ab3xYz"), Leftover(temp, "plan.dwg", "000000"),
                         Leftover(temp, "profile", "q1W2e3")};
-    // Names the writer does not make, a link, and a file that another host is writing.
-    const auto kept = {Leftover(temp, "profile", "Ab3xY"),   Leftover(temp, "profile", "Ab3xYz1"),
-                       Leftover(temp, "profile", "Ab-xYz"),  Leftover(temp, "other", "Ab3xYz"),
-                       temp.Write("profile.Ab3xYz", ""),     temp.Write("sub/.plan.dwg.Ab3xYz", ""),
-                       Leftover(temp, "plan.dwg", "held00"), temp / ".plan.dwg.link00"};
-    std::filesystem::create_symlink(temp / "profile.Ab3xYz", temp / ".plan.dwg.link00");
-    const int held = ::open((temp / ".plan.dwg.held00").c_str(), O_RDONLY);
+    // Names the writer does not make (a user's own among them), a link, and a file that
+    // another host is writing.
+    const auto kept = {Leftover(temp, "profile", "Ab3xY"),
+                       Leftover(temp, "profile", "Ab3xYz1"),
+                       Leftover(temp, "profile", "Ab-xYz"),
+                       Leftover(temp, "other", "Ab3xYz"),
+                       temp.Write("profile.zorn-Ab3xYz", ""),
+                       temp.Write("sub/.plan.dwg.zorn-Ab3xYz", ""),
+                       Leftover(temp, "plan.dwg", "held00"),
+                       temp / ".plan.dwg.zorn-link00",
+                       temp.Write(".profile.backup", "a user's own"),
+                       temp.Write(".plan.dwg.Ab3xYz", "")};
+    std::filesystem::create_symlink(temp / "profile.zorn-Ab3xYz", temp / ".plan.dwg.zorn-link00");
+    const int held = ::open((temp / ".plan.dwg.zorn-held00").c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     EXPECT_EQ(RunIn(temp, {"plan.dwg"}, "QUIT\n"),
