@@ -1,6 +1,13 @@
 #include "e2e_support.h"
 #include "korvel_test/temp_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 using korvel::test::TempFolder;
@@ -142,6 +149,109 @@ TEST(Profile, ABrokenProfileGivesTheDefaults) {
               (Lines{(temp / "profile").string() +
                          ": 1 entries could not be read and were left out (first at line 3).",
                      "DRAGMODE = 2"}));
+}
+
+TEST(Drawings, SaveReplacesOnlyRegularFiles) {
+    TempFolder temp;
+    ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((temp / "fifo.dwg").c_str(), 0600), 0);
+    std::filesystem::create_symlink(temp / "pipe", temp / "x.dwg");
+    // A socket stands for a device, which a test cannot make: a failing build would
+    // replace a real one.
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (temp / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(listener);
+    std::filesystem::create_symlink("socket", temp / "socket.dwg");
+    std::filesystem::create_directory(temp / "folder");
+    std::filesystem::create_symlink("folder", temp / "dir.dwg");
+    const std::string at = Folder(temp);
+    EXPECT_EQ(
+        RunIn(temp, {}, "SAVE fifo.dwg\nSAVE x.dwg\nSAVE socket.dwg\nSAVE dir.dwg\nDWGNAME\n"),
+        (Lines{"Cannot save drawing " + at + "fifo.dwg: it is not a regular file.",
+               "Cannot save drawing " + at + "x.dwg: it links to " + at +
+                   "pipe, which is not a regular file.",
+               "Cannot save drawing " + at + "socket.dwg: it links to " + at +
+                   "socket, which is not a regular file.",
+               "Cannot save drawing " + at + "dir.dwg: it links to " + at +
+                   "folder, which is a folder.",
+               "DWGNAME = \"Drawing1.dwg\""}));
+    EXPECT_TRUE(std::filesystem::is_fifo(temp / "fifo.dwg"));
+    EXPECT_TRUE(std::filesystem::is_fifo(temp / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_symlink(temp / "x.dwg"));
+    EXPECT_TRUE(std::filesystem::is_socket(temp / "socket"));
+    EXPECT_TRUE(std::filesystem::is_empty(temp / "folder"));
+}
+
+TEST(Profile, ADanglingLinkIsWrittenThroughToItsTarget) {
+    TempFolder temp;
+    std::filesystem::create_symlink("store/real", temp / "profile");
+    EXPECT_EQ(RunIn(temp, {}, "SETVAR DRAGMODE 1\n"), Lines{});
+    EXPECT_TRUE(std::filesystem::is_symlink(temp / "profile"));
+    EXPECT_NE(temp.Read("store/real").find("\nDRAGMODE=1\n"), std::string::npos);
+    EXPECT_EQ(RunIn(temp, {}, "DRAGMODE\n"), (Lines{"DRAGMODE = 1"}));
+}
+
+TEST(Profile, AProfileThatIsAPipeIsLeftAlone) {
+    TempFolder temp;
+    ASSERT_EQ(::mkfifo((temp / "profile").c_str(), 0600), 0);
+    const std::string profile = (temp / "profile").string();
+    EXPECT_EQ(
+        RunIn(temp, {}, "SETVAR DRAGMODE 1\n"),
+        (Lines{"Cannot read the profile " + profile +
+                   ": it is not a regular file. The defaults are used, and the file is "
+                   "left as it is.",
+               "The profile " + profile +
+                   " could not be read, so the settings of this run are not written to it."}));
+    EXPECT_TRUE(std::filesystem::is_fifo(temp / "profile"));
+}
+
+TEST(Storage, SectionsThatTheHostDoesNotKnowAreWrittenBackEvenWhenEmpty) {
+    TempFolder temp;
+    const std::string unknown = "[Future]\n[Later]\nkey=value\n[Empty too]\n";
+    temp.Write("plan.dwg", "ZORN DRAWING 1\n" + unknown + "[Variables]\nLUNITS=3\n");
+    temp.Write("profile", "ZORN PROFILE 1\n" + unknown + "[Variables]\nDRAGMODE=1\n");
+    EXPECT_EQ(RunIn(temp, {"plan.dwg"}, "SETVAR LUNITS 4\nSETVAR DRAGMODE 0\nSAVE\n"),
+              (Lines{"Drawing saved as " + Folder(temp) + "plan.dwg."}));
+    EXPECT_EQ(temp.Read("plan.dwg").find(unknown), 15u) << temp.Read("plan.dwg");
+    EXPECT_EQ(temp.Read("profile").find(unknown), 15u) << temp.Read("profile");
+    EXPECT_NE(temp.Read("profile").find("\nDRAGMODE=0\n"), std::string::npos);
+}
+
+// A temporary file as a killed write leaves it, with an unused name of the writer's pattern.
+std::filesystem::path Leftover(const TempFolder& temp, const std::string& file,
+                               const std::string& unique) {
+    return temp.Write("." + file + "." + unique, "half a file");
+}
+
+TEST(Storage, TemporaryFilesOfKilledWritesAreRemovedAtStart) {
+    TempFolder temp;
+    std::filesystem::create_directory(temp / "sub");
+    const auto stale = {Leftover(temp, "profile", "Ab3xYz"), Leftover(temp, "plan.dwg", "000000"),
+                        Leftover(temp, "profile", "q1W2e3")};
+    // Names the writer does not make, a link, and a file that another host is writing.
+    const auto kept = {Leftover(temp, "profile", "Ab3xY"),   Leftover(temp, "profile", "Ab3xYz1"),
+                       Leftover(temp, "profile", "Ab-xYz"),  Leftover(temp, "other", "Ab3xYz"),
+                       temp.Write("profile.Ab3xYz", ""),     temp.Write("sub/.plan.dwg.Ab3xYz", ""),
+                       Leftover(temp, "plan.dwg", "held00"), temp / ".plan.dwg.link00"};
+    std::filesystem::create_symlink(temp / "profile.Ab3xYz", temp / ".plan.dwg.link00");
+    const int held = ::open((temp / ".plan.dwg.held00").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_EQ(RunIn(temp, {"plan.dwg"}, "QUIT\n"),
+              (Lines{"Drawing " + Folder(temp) +
+                     "plan.dwg does not exist yet: a new drawing of that name is started."}));
+    ::close(held);
+    for (const auto& file : stale) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    }
+    for (const auto& file : kept) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file))) << file;
+    }
 }
 
 } // namespace

@@ -56,13 +56,14 @@ TEST(KeyedText, WrittenTextReadsBack) {
     text.Section(L"Variables").Add(L"PROJECTNAME", L"\"a=b\nc\"");
     text.Section(L"Dialog [odd]=name").Add(L"#key", L"value with ] and [");
     text.Section(L"Empty");
-    const auto read = zorn::ReadKeyedText(zorn::WriteKeyedText(text, kHeader), kHeader);
+    const auto read =
+        zorn::ReadKeyedText(zorn::WriteKeyedText(text, kHeader, {L"Empty", {}}), kHeader);
     ASSERT_TRUE(read.text);
     EXPECT_EQ(read.badLines, 0);
-    ASSERT_EQ(read.text->sections.size(), 3u);
+    ASSERT_EQ(read.text->Sections().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        const auto& expected = text.sections[i];
-        const auto& actual = read.text->sections[i];
+        const auto& expected = text.Sections()[i];
+        const auto& actual = read.text->Sections()[i];
         EXPECT_EQ(actual.name, expected.name);
         ASSERT_EQ(actual.entries.size(), expected.entries.size());
         for (std::size_t j = 0; j < expected.entries.size(); ++j) {
@@ -107,10 +108,20 @@ TEST(KeyedText, UnreadableLinesAreSkippedAndCounted) {
     EXPECT_EQ(section->entries[1].value, L"2");
 }
 
+TEST(KeyedText, MoreEntriesJoinTheirSectionOrComeLast) {
+    zorn::KeyedText text;
+    text.Section(L"A").Add(L"a", L"1");
+    text.Section(L"B");
+    const zorn::KeyedSection more{L"A", {{L"m", L"2", 0}}};
+    EXPECT_EQ(zorn::WriteKeyedText(text, kHeader, more), "ZORN TEST 1\n[A]\na=1\nm=2\n[B]\n");
+    const zorn::KeyedSection last{L"C", {{L"m", L"2", 0}}};
+    EXPECT_EQ(zorn::WriteKeyedText(text, kHeader, last), "ZORN TEST 1\n[A]\na=1\n[B]\n[C]\nm=2\n");
+}
+
 TEST(KeyedText, RepeatedSectionsJoin) {
     const auto read = zorn::ReadKeyedText("ZORN TEST 1\n[A]\nx=1\n[B]\ny=2\n[A]\nz=3\n", kHeader);
     ASSERT_TRUE(read.text);
-    ASSERT_EQ(read.text->sections.size(), 2u);
+    ASSERT_EQ(read.text->Sections().size(), 2u);
     EXPECT_EQ(read.text->Find(L"A")->entries.size(), 2u);
 }
 

@@ -128,6 +128,36 @@ TEST(EditLayout, TabStopsInDialogUnitsBecomeColumns) {
     EXPECT_EQ(layout.IndexAt(L"a\tb", 4), 2u);
 }
 
+// The stop after `column`, found one interval at a time: what the layout must give far out
+// on a line too, where stepping would take time in the line's length.
+int SteppedTabStop(const std::vector<int>& stops, int column) {
+    const auto columns = [](int units) { return (units + 2) / 4; };
+    for (int stop : stops) {
+        if (columns(stop) > column) {
+            return columns(stop);
+        }
+    }
+    const int interval = stops.size() > 1 ? stops.back() - stops[stops.size() - 2] : stops.back();
+    int stop = stops.back();
+    while (columns(stop) <= column) {
+        stop += interval;
+    }
+    return columns(stop);
+}
+
+TEST(EditLayout, TabStopsFarOutOnALineAreThoseOfTheRepeatedInterval) {
+    platform::ui::EditLayout layout;
+    const std::vector<std::vector<int>> lists = {{14},    {32},      {1},         {3},
+                                                 {8, 40}, {1, 2, 3}, {5, 6, 100}, {7, 9, 22, 23}};
+    for (const auto& stops : lists) {
+        layout.SetTabStops(stops);
+        for (int column : {0, 1, 2, 3, 5, 8, 9, 24, 25, 26, 99, 100, 1001, 123457, 1600000}) {
+            EXPECT_EQ(layout.NextTabStop(column), SteppedTabStop(stops, column))
+                << "stops from " << stops.front() << " (" << stops.size() << "), column " << column;
+        }
+    }
+}
+
 TEST(EditLayout, DoubleWidthCharactersTakeTwoColumns) {
     platform::ui::EditLayout layout;
     const std::wstring text = {L'a', static_cast<wchar_t>(0x4e2d), L'b'};

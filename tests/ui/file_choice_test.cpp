@@ -67,6 +67,38 @@ TEST_F(FileChoiceTest, DecidesByNameAndFlags) {
     }
 }
 
+TEST_F(FileChoiceTest, AWildcardFiltersTheFolderBeforeIt) {
+    struct Case {
+        const wchar_t* typed;
+        const char* folder; // relative to the folder; null: refused
+        const wchar_t* pattern;
+    };
+    const Case cases[] = {
+        {L"*.scr", "", L"*.scr"},
+        {L"sub/*.scr", "sub", L"*.scr"},
+        {L"sub/../th?re.*", "", L"th?re.*"},
+        {L"nowhere/*.scr", nullptr, L""},   // no such folder
+        {L"there.svf/*.scr", nullptr, L""}, // a file, not a folder
+        {L"s*b/there.svf", nullptr, L""},   // a wildcard in the folder's name
+        {L"sub/*/", nullptr, L""},          // no name after the wildcard
+    };
+    for (const Case& c : cases) {
+        for (const bool open : {true, false}) {
+            const FileChoice choice = platform::ui::ResolveFileName(
+                folder, c.typed, FileChoiceRules{open, open ? kLoad : kSave, L"svf"});
+            const std::string shown(c.typed, c.typed + wcslen(c.typed));
+            if (c.folder == nullptr) {
+                EXPECT_EQ(choice.kind, FileChoice::Kind::Refuse) << shown;
+                EXPECT_FALSE(choice.message.empty()) << shown;
+                continue;
+            }
+            EXPECT_EQ(choice.kind, FileChoice::Kind::SetFilter) << shown;
+            EXPECT_EQ(choice.path, *c.folder == '\0' ? folder : folder / c.folder) << shown;
+            EXPECT_EQ(choice.pattern, c.pattern) << shown;
+        }
+    }
+}
+
 TEST(FileFilter, ParsesThePlatformsListAndMatchesPatterns) {
     const wchar_t list[] = L"Save files\0*.svf\0Scripts and saves\0*.scr;*.SVF\0All\0*.*\0\0";
     const auto filters = platform::ui::ParseFilterList(list);

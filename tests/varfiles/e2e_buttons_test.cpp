@@ -139,5 +139,34 @@ TEST_F(Buttons, TheDialogsStartInTheDrawingsFolder) {
     EXPECT_EQ(Read("plans/mine.svf"), kSaveFile);
 }
 
+TEST_F(Buttons, AWildcardAsTheNameListsItsFolderThroughTheFilter) {
+    std::filesystem::create_directory(work / "scripts");
+    work.Write("scripts/old.scr", "");
+    work.Write("scripts/notes.txt", "");
+    const std::string pattern = (work / "scripts").string() + "/*.scr";
+    const Output output =
+        Run("KORVEL\nclick 1196\n" + Choose(pattern) + "dump\n" + Choose("new.scr") + "click " +
+            std::to_string(kYes) + "\nkey Escape\n");
+    ASSERT_FALSE(output.dumps.empty());
+    const Dump& dialog = output.dumps[0];
+    EXPECT_EQ(dialog.Caption(), "Save As");
+    EXPECT_EQ(dialog.Text(1088), (work / "scripts").string() + "/");
+    EXPECT_EQ(dialog.Text(1152), "*.scr");
+    EXPECT_EQ(dialog.Items(1120), (std::vector<std::string>{"../", "old.scr"}));
+    EXPECT_EQ(Read("scripts/new.scr"), kScript);
+    EXPECT_FALSE(Exists("scripts/*.scr"));
+    EXPECT_FALSE(Exists("*.scr"));
+}
+
+TEST_F(Buttons, AWildcardInAFolderThatIsNotThereIsRefused) {
+    const Output output =
+        Run("KORVEL\nclick 1196\n" + Choose("nowhere/*.scr") + "dump\nclick 1\ndump\n");
+    ASSERT_EQ(output.dumps.size(), 2u);
+    EXPECT_EQ(output.dumps[0].Text(0xFFFF),
+              (work / "nowhere").string() + "\nThe folder does not exist.");
+    EXPECT_EQ(output.dumps[1].Caption(), "Save As");
+    EXPECT_FALSE(std::filesystem::exists(work / "nowhere"));
+}
+
 } // namespace
 } // namespace dialogtest

@@ -81,6 +81,8 @@ const platform::res::StringEntry kStrings[] = {
     {kFileIsFolder, L"it is a folder"},
     {kFileNotRegular, L"it is not a regular file"},
     {kFileTooLarge, L"it is too large"},
+    {kLinkToFolder, L"it links to %s, which is a folder"},
+    {kLinkToNonRegular, L"it links to %s, which is not a regular file"},
 
     {kScriptUsage, L"Usage: SCRIPT FILE"},
     {kScriptCannotRead, L"Cannot run script %s: %s."},

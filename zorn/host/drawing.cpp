@@ -39,14 +39,13 @@ DrawingState& State() {
 }
 
 std::string Serialize() {
-    KeyedText text = State().unknown;
-    KeyedSection& variables = text.Section(kVariables);
+    KeyedSection variables{std::wstring(kVariables), {}};
     for (const Storage storage : {Storage::Drawing, Storage::Viewport}) {
         for (auto& [name, value] : SysVars::Instance().ToText(storage)) {
             variables.Add(std::move(name), std::move(value));
         }
     }
-    return WriteKeyedText(text, kHeader);
+    return WriteKeyedText(State().unknown, kHeader, variables);
 }
 
 void SetHostString(const wchar_t* name, const std::wstring& value) {
@@ -82,16 +81,16 @@ void Apply(const KeyedText& text, const std::filesystem::path& path, int badLine
            int firstBadLine) {
     ResetVariables();
     State().unknown = {};
-    for (const KeyedSection& section : text.sections) {
-        for (const KeyedEntry& entry : section.entries) {
-            if (section.name != kVariables || !SysVars::Instance().Exists(entry.key.c_str())) {
-                State().unknown.Section(section.name).entries.push_back(entry);
-            } else if (!IsDrawingVariable(entry.key) ||
-                       !SysVars::Instance().FromText(entry.key, entry.value)) {
-                firstBadLine = badLines++ == 0 ? entry.line : std::min(firstBadLine, entry.line);
-            }
+    SysVars& vars = SysVars::Instance();
+    KeepWhatIsNotTaken(text, kVariables, State().unknown, [&](const KeyedEntry& entry) {
+        if (!vars.Exists(entry.key.c_str())) {
+            return false;
         }
-    }
+        if (!IsDrawingVariable(entry.key) || !vars.FromText(entry.key, entry.value)) {
+            firstBadLine = badLines++ == 0 ? entry.line : std::min(firstBadLine, entry.line);
+        }
+        return true;
+    });
     if (badLines > 0) {
         PrintHostText(text::kLinesIgnored, FromPath(path), badLines, firstBadLine);
     }
@@ -147,10 +146,12 @@ ReadOutcome Read(const std::filesystem::path& path, bool replacesOpenDrawing) {
 void StartDrawing(const std::optional<std::filesystem::path>& file) {
     const std::filesystem::path fallback = Absolute("Drawing1.dwg");
     if (!file) {
+        RemoveStaleTemporaries(fallback);
         StartNewDrawing(fallback);
         return;
     }
     const std::filesystem::path path = Absolute(*file);
+    RemoveStaleTemporaries(path);
     switch (Read(path, false)) {
     case ReadOutcome::Opened:
         return;

@@ -19,9 +19,8 @@ std::string_view NextLine(std::string_view bytes, std::size_t& pos) {
 }
 
 // Reads one line into `text`; false when the line has no readable shape.
-// `section` is the index of the current section, none before the first section line.
-bool ReadLine(std::string_view line, int number, KeyedText& text,
-              std::optional<std::size_t>& section) {
+// `section` is the current section, none before the first section line.
+bool ReadLine(std::string_view line, int number, KeyedText& text, KeyedSection*& section) {
     if (line.empty() || line.front() == '#') {
         return true;
     }
@@ -33,12 +32,11 @@ bool ReadLine(std::string_view line, int number, KeyedText& text,
         if (!name) {
             return false;
         }
-        KeyedSection& found = text.Section(*name);
-        section = static_cast<std::size_t>(&found - text.sections.data());
+        section = &text.Section(*name);
         return true;
     }
     const std::size_t equals = line.find('=');
-    if (!section || equals == 0 || equals == std::string_view::npos) {
+    if (section == nullptr || equals == 0 || equals == std::string_view::npos) {
         return false;
     }
     auto key = UnescapeText(line.substr(0, equals));
@@ -46,25 +44,23 @@ bool ReadLine(std::string_view line, int number, KeyedText& text,
     if (!key || !value) {
         return false;
     }
-    text.sections[*section].entries.push_back({std::move(*key), std::move(*value), number});
+    section->entries.push_back({std::move(*key), std::move(*value), number});
     return true;
 }
 
 } // namespace
 
 KeyedSection& KeyedText::Section(std::wstring_view name) {
-    const auto found = std::find_if(sections.begin(), sections.end(),
-                                    [&](const KeyedSection& s) { return s.name == name; });
-    if (found != sections.end()) {
-        return *found;
+    if (const auto found = index_.find(name); found != index_.end()) {
+        return sections_[found->second];
     }
-    return sections.emplace_back(KeyedSection{std::wstring(name), {}});
+    index_.emplace(name, sections_.size());
+    return sections_.emplace_back(KeyedSection{std::wstring(name), {}});
 }
 
 const KeyedSection* KeyedText::Find(std::wstring_view name) const {
-    const auto found = std::find_if(sections.begin(), sections.end(),
-                                    [&](const KeyedSection& s) { return s.name == name; });
-    return found == sections.end() ? nullptr : &*found;
+    const auto found = index_.find(name);
+    return found == index_.end() ? nullptr : &sections_[found->second];
 }
 
 KeyedReadResult ReadKeyedText(std::string_view bytes, std::string_view header) {
@@ -74,7 +70,8 @@ KeyedReadResult ReadKeyedText(std::string_view bytes, std::string_view header) {
         return result;
     }
     KeyedText text;
-    std::optional<std::size_t> section;
+    text.Reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '[')));
+    KeyedSection* section = nullptr;
     for (int number = 2; pos < bytes.size(); ++number) {
         if (!ReadLine(NextLine(bytes, pos), number, text, section) && result.badLines++ == 0) {
             result.firstBadLine = number;
@@ -84,14 +81,35 @@ KeyedReadResult ReadKeyedText(std::string_view bytes, std::string_view header) {
     return result;
 }
 
-std::string WriteKeyedText(const KeyedText& text, std::string_view header) {
+namespace {
+
+void WriteEntries(const KeyedSection& section, std::string& out) {
+    for (const KeyedEntry& entry : section.entries) {
+        out += EscapeText(entry.key, true);
+        out += '=';
+        out += EscapeText(entry.value, false);
+        out += '\n';
+    }
+}
+
+} // namespace
+
+std::string WriteKeyedText(const KeyedText& text, std::string_view header,
+                           const KeyedSection& more) {
     std::string out(header);
     out += '\n';
-    for (const KeyedSection& section : text.sections) {
+    bool joined = false;
+    for (const KeyedSection& section : text.Sections()) {
         out += '[' + EscapeText(section.name, true) + "]\n";
-        for (const KeyedEntry& entry : section.entries) {
-            out += EscapeText(entry.key, true) + '=' + EscapeText(entry.value, false) + '\n';
+        WriteEntries(section, out);
+        if (section.name == more.name) {
+            WriteEntries(more, out);
+            joined = true;
         }
+    }
+    if (!joined) {
+        out += '[' + EscapeText(more.name, true) + "]\n";
+        WriteEntries(more, out);
     }
     return out;
 }

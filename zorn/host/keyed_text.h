@@ -9,9 +9,12 @@
 // and lines that begin with "#" are skipped.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zorn {
@@ -30,12 +33,47 @@ struct KeyedSection {
     }
 };
 
-struct KeyedText {
-    std::vector<KeyedSection> sections;
-    // The section of that name, added at the end when there is none.
+// Sections in file order, found by name in constant time: a file of many sections is read in
+// time linear in its size.
+class KeyedText {
+public:
+    // The section of that name, added at the end when there is none. The reference stays
+    // valid while sections are added.
     KeyedSection& Section(std::wstring_view name);
     const KeyedSection* Find(std::wstring_view name) const;
+    const std::deque<KeyedSection>& Sections() const { return sections_; }
+    // Room for `sections` names without growing the index.
+    void Reserve(std::size_t sections) { index_.reserve(sections); }
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view name) const {
+            return std::hash<std::wstring_view>{}(name);
+        }
+    };
+    std::deque<KeyedSection> sections_;
+    std::unordered_map<std::wstring, std::size_t, NameHash, std::equal_to<>> index_;
 };
+
+// Adds to `kept` what `text` holds that the host does not take in: every section but the
+// one named `taken`, empty ones too, and the entries of `taken` that `take(entry)` refuses,
+// so that a save writes them back as they were.
+template <class Take>
+void KeepWhatIsNotTaken(const KeyedText& text, std::wstring_view taken, KeyedText& kept,
+                        Take take) {
+    for (const KeyedSection& section : text.Sections()) {
+        const bool isTaken = section.name == taken;
+        KeyedSection* keep = isTaken ? nullptr : &kept.Section(section.name);
+        for (const KeyedEntry& entry : section.entries) {
+            if (isTaken && take(entry)) {
+                continue;
+            }
+            keep = keep != nullptr ? keep : &kept.Section(section.name);
+            keep->entries.push_back(entry);
+        }
+    }
+}
 
 struct KeyedReadResult {
     std::optional<KeyedText> text; // nothing when the header is not `header`
@@ -44,6 +82,9 @@ struct KeyedReadResult {
 };
 
 KeyedReadResult ReadKeyedText(std::string_view bytes, std::string_view header);
-std::string WriteKeyedText(const KeyedText& text, std::string_view header);
+// The file's bytes: `text`, with the entries of `more` after those of the section of its
+// name, or as a last section when there is none.
+std::string WriteKeyedText(const KeyedText& text, std::string_view header,
+                           const KeyedSection& more);
 
 } // namespace zorn

@@ -83,6 +83,9 @@ void ProfileStore::Load(const std::filesystem::path& file) {
     kept_ = {};
     leftAlone_ = false;
     leftAloneReported_ = false;
+    if (!path_.empty()) {
+        RemoveStaleTemporaries(path_);
+    }
     if (path_.empty()) {
         PrintHostText(text::kNoProfile);
     } else if (const FileRead read = ReadSmallFile(path_, kSizeLimit); read.bytes) {
@@ -107,28 +110,27 @@ void ProfileStore::CannotRead(const std::wstring& reason) {
 
 void ProfileStore::Apply(const KeyedText& text, int badLines, int firstBadLine) {
     SysVars& vars = SysVars::Instance();
-    for (const KeyedSection& section : text.sections) {
-        for (const KeyedEntry& entry : section.entries) {
-            if (section.name != kVariables || !vars.Exists(entry.key.c_str())) {
-                kept_.Section(section.name).entries.push_back(entry);
-            } else if (vars.StorageOf(entry.key.c_str()) != Storage::Registry ||
-                       !vars.FromText(entry.key, entry.value)) {
-                firstBadLine = badLines++ == 0 ? entry.line : std::min(firstBadLine, entry.line);
-            }
+    KeepWhatIsNotTaken(text, kVariables, kept_, [&](const KeyedEntry& entry) {
+        if (!vars.Exists(entry.key.c_str())) {
+            return false;
         }
-    }
+        if (vars.StorageOf(entry.key.c_str()) != Storage::Registry ||
+            !vars.FromText(entry.key, entry.value)) {
+            firstBadLine = badLines++ == 0 ? entry.line : std::min(firstBadLine, entry.line);
+        }
+        return true;
+    });
     if (badLines > 0) {
         PrintHostText(text::kLinesIgnored, FromPath(path_), badLines, firstBadLine);
     }
 }
 
 std::string ProfileStore::Serialize() const {
-    KeyedText text = kept_;
-    KeyedSection& variables = text.Section(kVariables);
+    KeyedSection variables{std::wstring(kVariables), {}};
     for (auto& [name, value] : SysVars::Instance().ToText(Storage::Registry)) {
         variables.Add(std::move(name), std::move(value));
     }
-    return WriteKeyedText(text, kHeader);
+    return WriteKeyedText(kept_, kHeader, variables);
 }
 
 bool ProfileStore::Save(bool reportAgain) {

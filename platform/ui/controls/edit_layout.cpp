@@ -3,6 +3,9 @@
 #include "win/painter.h"
 #include "win/utf16.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace platform::ui {
 namespace {
 
@@ -25,19 +28,17 @@ void EditLayout::SetTabStops(const std::vector<int>& dialogUnits) {
 }
 
 int EditLayout::NextTabStop(int column) const {
-    const int units = column * 4;
-    for (int stop : stops_) {
-        if (stop > units && UnitsToColumns(stop) > column) {
-            return UnitsToColumns(stop);
-        }
+    // A stop is past `column` once it rounds to a later column: from 4 * column + 2 units on.
+    const long long first = 4LL * column + 2;
+    const auto listed = std::lower_bound(stops_.begin(), stops_.end(), first);
+    if (listed != stops_.end()) {
+        return UnitsToColumns(*listed);
     }
-    const int last = stops_.back();
-    const int interval = stops_.size() > 1 ? last - stops_[stops_.size() - 2] : last;
-    int stop = last;
-    while (UnitsToColumns(stop) <= column) {
-        stop += interval;
-    }
-    return UnitsToColumns(stop);
+    // After the list its last interval repeats: the first repetition at or past `first`.
+    const long long last = stops_.back();
+    const long long interval = stops_.size() > 1 ? last - stops_[stops_.size() - 2] : last;
+    const long long steps = (first - last + interval - 1) / interval;
+    return static_cast<int>(std::min<long long>((last + steps * interval + 2) / 4, INT_MAX));
 }
 
 int EditLayout::Advance(int column, char32_t ch) const {

@@ -29,6 +29,24 @@ FileChoice Refuse(std::wstring message) {
     return choice;
 }
 
+// A name with a wildcard is no file: its last part filters the listing of the folder
+// before it, as on the platform.
+FileChoice FilterIn(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    if (!path.has_filename() || HasWildcard(platform::Utf8ToWide(folder.string()))) {
+        return Refuse(Shown(path, L"\nThe file name is not valid."));
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return Refuse(Shown(folder, L"\nThe folder does not exist."));
+    }
+    FileChoice choice;
+    choice.kind = FileChoice::Kind::SetFilter;
+    choice.path = folder;
+    choice.pattern = platform::Utf8ToWide(path.filename().string());
+    return choice;
+}
+
 } // namespace
 
 FileChoice ResolveFileName(const std::filesystem::path& folder, const std::wstring& typed,
@@ -38,16 +56,14 @@ FileChoice ResolveFileName(const std::filesystem::path& folder, const std::wstri
     if (name.empty()) {
         return choice;
     }
-    if (HasWildcard(name) && name.find(L'/') == std::wstring::npos) {
-        choice.kind = FileChoice::Kind::SetFilter;
-        choice.pattern = name;
-        return choice;
-    }
     std::filesystem::path path = std::filesystem::path(platform::WideToUtf8(name));
     if (path.is_relative()) {
         path = folder / path;
     }
     path = path.lexically_normal();
+    if (HasWildcard(name)) {
+        return FilterIn(path);
+    }
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         choice.kind = FileChoice::Kind::OpenFolder;

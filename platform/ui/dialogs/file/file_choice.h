@@ -18,7 +18,7 @@ struct FileChoiceRules {
 struct FileChoice {
     enum class Kind { Nothing, OpenFolder, SetFilter, Choose, AskReplace, Refuse };
     Kind kind = Kind::Nothing;
-    std::filesystem::path path; // OpenFolder, Choose, AskReplace
+    std::filesystem::path path; // OpenFolder, SetFilter (the folder listed), Choose, AskReplace
     std::wstring pattern;       // SetFilter
     std::wstring message;       // Refuse, AskReplace
 };

@@ -168,8 +168,13 @@ void Accept(Session& session, HWND dialog) {
         Refill(session, dialog);
         return;
     case FileChoice::Kind::SetFilter:
+        session.folder = choice.path / ""; // shown as the start folder is
         session.patternOverride = choice.pattern;
+        SetDlgItemTextW(dialog, IDC_FILE_NAME, choice.pattern.c_str());
         Refill(session, dialog);
+        // The name is typed next: the pattern is selected, so that typing replaces it.
+        SetFocus(GetDlgItem(dialog, IDC_FILE_NAME));
+        SendDlgItemMessageW(dialog, IDC_FILE_NAME, EM_SETSEL, 0, -1);
         return;
     case FileChoice::Kind::Refuse:
         MessageBoxW(dialog, choice.message.c_str(), nullptr, MB_ICONEXCLAMATION);

@@ -74,10 +74,12 @@ inline constexpr unsigned kExprTrailingText = 275;
 inline constexpr unsigned kExprUnclosedCall = 276;
 inline constexpr unsigned kExprBadNumber = 277;
 
-// Reasons why a file cannot be read
+// Reasons why a file cannot be read or replaced
 inline constexpr unsigned kFileIsFolder = 290;
 inline constexpr unsigned kFileNotRegular = 291;
 inline constexpr unsigned kFileTooLarge = 292;
+inline constexpr unsigned kLinkToFolder = 293;     // %s where the link leads
+inline constexpr unsigned kLinkToNonRegular = 294; // %s where the link leads
 
 // Scripts
 inline constexpr unsigned kScriptUsage = 295;
