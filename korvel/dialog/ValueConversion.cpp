@@ -74,23 +74,20 @@ bool ReadWholeNumber(LPCTSTR text, long lowest, long highest, long& number) {
     return end != text && *end == L'\0' && errno == 0 && number >= lowest && number <= highest;
 }
 
-ConversionResult ConvertShort(LPCTSTR text, ResultBuffer& value) {
+// A whole number set as the host's short (IX_RTSHORT) or long.
+ConversionResult ConvertWholeNumber(LPCTSTR text, int type, ResultBuffer& value) {
+    const bool isShort = type == IX_RTSHORT;
     long number = 0;
-    if (!ReadWholeNumber(text, INT16_MIN, INT16_MAX, number)) {
+    if (!ReadWholeNumber(text, isShort ? INT16_MIN : INT32_MIN, isShort ? INT16_MAX : INT32_MAX,
+                         number)) {
         return crRefused;
     }
-    value.type = IX_RTSHORT;
-    value.shortValue = static_cast<std::int16_t>(number);
-    return crSet;
-}
-
-ConversionResult ConvertLong(LPCTSTR text, ResultBuffer& value) {
-    long number = 0;
-    if (!ReadWholeNumber(text, INT32_MIN, INT32_MAX, number)) {
-        return crRefused;
+    value.type = type;
+    if (isShort) {
+        value.shortValue = static_cast<std::int16_t>(number);
+    } else {
+        value.longValue = static_cast<std::int32_t>(number);
     }
-    value.type = IX_RTLONG;
-    value.longValue = static_cast<std::int32_t>(number);
     return crSet;
 }
 
@@ -116,7 +113,7 @@ ConversionResult ConvertWordValue(LPCTSTR text, UINT rules, ResultBuffer& value)
         value.shortValue = static_cast<std::int16_t>(number);
         return crSet;
     }
-    return ConvertShort(text, value);
+    return ConvertWholeNumber(text, IX_RTSHORT, value);
 }
 
 ConversionResult ConvertLongNumber(LPCTSTR text, int unitMode, ResultBuffer& value) {
@@ -145,9 +142,9 @@ ConversionResult ConvertInteger(LPCTSTR text, const CString& name, int unitMode,
         return crSet;
     }
     if ((rules & vrLong) != 0) {
-        return ConvertLong(text, value);
+        return ConvertWholeNumber(text, IX_RTLONG, value);
     }
-    return ConvertShort(text, value);
+    return ConvertWholeNumber(text, IX_RTSHORT, value);
 }
 
 ConversionResult ConvertText(LPTSTR text, const CString& name, ResultBuffer& value) {
