@@ -1,3 +1,15 @@
+# Adds a folder of the source tree, unless it is a folder that does not build for Windows
+# in a Windows build (KORVEL_WIN32_FOLDERS in cmake/Win32.cmake lists those that do).
+function(korvel_add_folder folder)
+    if(WIN32)
+        file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+        if(NOT relative IN_LIST KORVEL_WIN32_FOLDERS)
+            return()
+        endif()
+    endif()
+    add_subdirectory(${folder})
+endfunction()
+
 # Adds every direct sub-folder of the current folder, so that components add their own
 # tests, benchmarks or fuzz targets without touching a shared file. Every sub-folder is a
 # component and must have a CMakeLists.txt, except the ones named after HEADERS_ONLY, which
@@ -15,7 +27,7 @@ function(korvel_add_child_dirs)
             message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${child} has no CMakeLists.txt: "
                                 "a component must build, or be named HEADERS_ONLY")
         endif()
-        add_subdirectory(${child})
+        korvel_add_folder(${child})
     endforeach()
 endfunction()
 
@@ -28,14 +40,19 @@ endfunction()
 # A loadable module of the platform's kind: no "lib" prefix, ".so" for ".dll" and ".ocx".
 function(korvel_module name)
     add_library(${name} MODULE ${ARGN})
-    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
-                          CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+                          VISIBILITY_INLINES_HIDDEN ON)
+    if(NOT WIN32)
+        set_target_properties(${name} PROPERTIES SUFFIX ".so")
+    endif()
 endfunction()
 
 # A GoogleTest executable registered with CTest as one test: its own output lists the cases.
 function(korvel_test name)
     add_executable(${name} ${ARGN})
-    find_package(GTest REQUIRED)
+    if(NOT TARGET GTest::gtest)
+        find_package(GTest REQUIRED)
+    endif()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1

@@ -20,9 +20,16 @@ test_packages=(
     tmux
 )
 
+# The Windows build and its tests under Wine: mingw-w64, Wine (32-bit), a display for windows.
+win32_packages=(
+    g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+    wine wine32:i386 wine64 fonts-wine
+    xvfb x11-apps imagemagick icoutils
+)
+
 case "$purpose" in
 start) packages=("${start_packages[@]}") ;;
-test) packages=("${start_packages[@]}" "${test_packages[@]}") ;;
+test) packages=("${start_packages[@]}" "${test_packages[@]}" "${win32_packages[@]}") ;;
 *)
     echo "scripts/deps.sh: unknown purpose '$purpose' (start or test)" >&2
     exit 2
@@ -56,5 +63,9 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Wine's 32-bit half comes from the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+fi
 $sudo apt-get update
 $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -11,7 +11,7 @@
 #include "dialog/Korvel.h"
 #include "module/ModuleEntry.h"
 
-#include "win/window_system.h"
+#include "platform/window_system.h"
 #include "zorn/profile.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 #include "win/dialogs.h"
 #include "win/styles.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "win/controls.h"
 #include "win/dialogs.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <benchmark/benchmark.h>
 

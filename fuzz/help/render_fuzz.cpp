@@ -4,7 +4,7 @@
 #include "help_viewer.h"
 #include "text_encoding.h"
 #include "text_layout.h"
-#include "win/painter.h"
+#include "platform/painter.h"
 
 #include <cstdint>
 #include <cstdlib>

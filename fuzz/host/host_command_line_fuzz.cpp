@@ -1,7 +1,7 @@
 // The words of a command line and (setvar ...) calls, as typed or read from a script.
 #include "command_words.h"
 #include "setvar_call.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include <cstddef>
 #include <cstdint>

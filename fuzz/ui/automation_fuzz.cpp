@@ -4,9 +4,9 @@
 #include "headless/automation_parser.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
-#include "win/headless.h"
+#include "platform/headless.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -82,11 +82,11 @@ CString PendingValueText(const CSysRcd& record) {
 }
 
 // The HTML Help entry for wide strings, export 15 of its library.
-using HtmlHelpProc = HWND (*)(HWND owner, LPCWSTR file, UINT command, DWORD_PTR data);
+using HtmlHelpProc = HWND(WINAPI*)(HWND owner, LPCWSTR file, UINT command, DWORD_PTR data);
 const WORD kHtmlHelpOrdinal = 15;
 const UINT kDisplayTopic = 0;
 
-HWND HelpFallback(HWND owner, LPCWSTR, UINT, DWORD_PTR) {
+HWND WINAPI HelpFallback(HWND owner, LPCWSTR, UINT, DWORD_PTR) {
     MessageBoxW(owner, L"HTML Help not installed", L"Tresko Tools Help", MB_ICONWARNING);
     return nullptr;
 }

@@ -2,14 +2,14 @@
 
 #include "win/codepage.h"
 #include "win/format.h"
-#include "win/named_locale.h"
+#include "win/wide_streams.h"
 
 #include <stdexcept>
 
 std::locale GetAnsiLocale() {
     char szName[100];
     sprintf_s(szName, sizeof(szName), ".%d", GetACP());
-    return platform::NamedLocale(szName, std::locale::ctype);
+    return _Named_locale(szName, std::locale::ctype);
 }
 
 void IxOfstream::open(const wchar_t* fileName) {
@@ -20,6 +20,6 @@ void IxOfstream::open(const wchar_t* fileName) {
         setstate(std::ios_base::failbit);
         return;
     }
-    platform::WideFileStream::open(fileName, std::ios_base::out, _SH_DENYNO);
+    _Wofstream::open(fileName, std::ios_base::out, _SH_DENYNO);
     imbue(ansiLocale);
 }

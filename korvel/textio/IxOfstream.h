@@ -2,7 +2,7 @@
 // The file has no byte-order mark and no header; each line feed is stored as CR LF.
 #pragma once
 
-#include "win/wide_file_stream.h"
+#include "win/wide_streams.h"
 
 #include <locale>
 
@@ -10,7 +10,7 @@
 // included. Throws std::runtime_error ("bad locale name") when there is none.
 std::locale GetAnsiLocale();
 
-class IxOfstream : public platform::WideFileStream {
+class IxOfstream : public _Wofstream {
 public:
     // Creates or empties the file, in text mode, letting other readers and writers in, and
     // sets the ANSI code page's locale. A code page without a locale fails the stream

@@ -266,12 +266,23 @@ BOOL CString::LoadString(UINT id) {
 }
 
 BOOL CString::LoadString(HINSTANCE instance, UINT id) {
+#ifdef _WIN32
+    // With no buffer, USER32 gives a pointer to the table's text, which is not terminated.
+    const wchar_t* text = nullptr;
+    const int length = ::LoadStringW(instance, id, reinterpret_cast<LPWSTR>(&text), 0);
+    if (length <= 0 || text == nullptr) {
+        text_.clear();
+        return FALSE;
+    }
+    text_.assign(text, static_cast<std::size_t>(length));
+#else
     const wchar_t* text = platform::res::FindString(instance, id);
     if (text == nullptr) {
         text_.clear();
         return FALSE;
     }
     text_ = text;
+#endif
     return TRUE;
 }
 

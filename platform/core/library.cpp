@@ -1,7 +1,7 @@
 #include "win/library.h"
 
 #include "loaded_module.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>

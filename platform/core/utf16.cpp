@@ -1,4 +1,4 @@
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include <unicode/ustring.h>
 

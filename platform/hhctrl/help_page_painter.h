@@ -5,7 +5,7 @@
 
 #include "help_viewer.h"
 
-#include "win/painter.h"
+#include "platform/painter.h"
 
 namespace platform::hhctrl {
 

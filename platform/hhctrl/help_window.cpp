@@ -7,7 +7,7 @@
 
 #include "win/controls.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <algorithm>
 

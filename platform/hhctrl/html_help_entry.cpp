@@ -10,7 +10,7 @@
 #include "help_window.h"
 
 #include "win/library.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 #include "win/window.h"
 
 #include <dlfcn.h>
@@ -39,7 +39,7 @@ void KeepThisLibraryLoaded() {
 
 } // namespace
 
-extern "C" HWND HtmlHelpW(HWND caller, LPCWSTR file, UINT command, DWORD_PTR data) {
+extern "C" HWND WINAPI HtmlHelpW(HWND caller, LPCWSTR file, UINT command, DWORD_PTR data) {
     using namespace platform::hhctrl;
     if (command != kDisplayTopic || file == nullptr || data == 0) {
         return nullptr;

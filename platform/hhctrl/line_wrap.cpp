@@ -1,6 +1,6 @@
 #include "line_wrap.h"
 
-#include "win/painter.h"
+#include "platform/painter.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "colour_pairs.h"
-#include "win/display.h"
+#include "platform/display.h"
 
 typedef struct _win_st WINDOW;
 

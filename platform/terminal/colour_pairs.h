@@ -1,7 +1,7 @@
 // The terminal's colour pairs, allocated as combinations of colours are first drawn.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <functional>
 #include <map>

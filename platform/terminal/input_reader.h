@@ -3,7 +3,7 @@
 
 #include "key_map.h"
 #include "mouse_decoder.h"
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <deque>
 #include <optional>

@@ -1,7 +1,7 @@
 // Turns what the terminal library reads (characters and key codes) into input events.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <cstdint>
 #include <optional>

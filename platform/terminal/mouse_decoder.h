@@ -1,7 +1,7 @@
 // Turns the terminal library's mouse reports into input events.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <cstdint>
 #include <vector>

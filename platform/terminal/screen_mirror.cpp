@@ -1,7 +1,7 @@
 #include "screen_mirror.h"
 
 #include "glyph.h"
-#include "win/painter.h"
+#include "platform/painter.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A copy of what the terminal shows, so that a flush writes only the cells that differ.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <functional>
 #include <span>

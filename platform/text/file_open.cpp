@@ -3,7 +3,7 @@
 #include "afx/file.h"
 #include "os_error.h"
 #include "win/runtime_file.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "win/wide_file_buf.h"
+#include "platform/wide_file_buf.h"
 
 #include "buffered_file.h"
 #include "file_open.h"

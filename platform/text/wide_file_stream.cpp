@@ -1,4 +1,4 @@
-#include "win/wide_file_stream.h"
+#include "platform/wide_file_stream.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include "module/ModuleEntry.h"
 
-#include "win/window_system.h"
+#include "platform/window_system.h"
 #include "zorn/command_line.h"
 #include "zorn/profile.h"
 

@@ -4,11 +4,11 @@
 
 #include "win/controls.h"
 #include "win/dialogs.h"
-#include "win/headless.h"
+#include "platform/headless.h"
 #include "win/library.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using HtmlHelpEntry = HWND (*)(HWND, LPCWSTR, UINT, DWORD_PTR);
+using HtmlHelpEntry = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 constexpr const wchar_t* kTopic = L"/html/korvel.htm";
 
 std::wstring TextOf(HWND window) {

@@ -61,9 +61,15 @@ TEST(Format, NarrowRulesForLocaleNames) {
     char name[100];
     EXPECT_EQ(sprintf_s(name, sizeof name, ".%d", 1252), 5);
     EXPECT_STREQ(name, ".1252");
+#ifdef _WIN32
+    // The system's C runtime refuses output that does not fit.
+    char small[4];
+    EXPECT_EQ(sprintf_s(small, sizeof small, "%s", "abcdef"), -1);
+#else
     char small[4];
     sprintf_s(small, sizeof small, "%s", "abcdef");
     EXPECT_STREQ(small, "abc");
+#endif
 }
 
 TEST(Format, WsprintfStopsAtItsLimit) {
@@ -72,5 +78,10 @@ TEST(Format, WsprintfStopsAtItsLimit) {
     EXPECT_STREQ(topic, L"/html/korvel.htm");
     std::wstring big(2000, L'x');
     std::wstring out(2000, L'\0');
+#ifdef _WIN32
+    // USER32 writes 1024 characters and then the terminator.
+    EXPECT_EQ(wsprintfW(out.data(), L"%s", big.c_str()), 1024);
+#else
     EXPECT_EQ(wsprintfW(out.data(), L"%s", big.c_str()), 1023);
+#endif
 }

@@ -49,12 +49,23 @@ TEST(Runtime, CaseBlindComparison) {
     EXPECT_EQ(_wcsicmp(L"DragMode", L"DRAGMODE"), 0);
     EXPECT_LT(_wcsicmp(L"abc", L"ABD"), 0);
     EXPECT_GT(_wcsicmp(L"abcd", L"ABC"), 0);
+#ifdef _WIN32
+    // The system's C runtime in its "C" locale folds only ASCII letters.
+    EXPECT_NE(_wcsicmp(L"\x00E9t\x00E9", L"\x00C9T\x00C9"), 0);
+#else
     EXPECT_EQ(_wcsicmp(L"\x00E9t\x00E9", L"\x00C9T\x00C9"), 0);
+#endif
     EXPECT_EQ(_wcsnicmp(L"svfX", L"SVFy", 3), 0);
 }
 
 TEST(Runtime, CopiesAreCutAndTerminated) {
     wchar_t small[4];
+#ifdef _WIN32
+    // The system's C runtime refuses a copy that does not fit and leaves the target empty.
+    EXPECT_NE(wcscpy_s(small, 4, L"abcdef"), 0);
+    EXPECT_STREQ(small, L"");
+#else
     wcscpy_s(small, 4, L"abcdef");
     EXPECT_STREQ(small, L"abc");
+#endif
 }

@@ -1,6 +1,6 @@
 #include "event_text.h"
 
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // for tests to compare and for the demo to show.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <string>
 

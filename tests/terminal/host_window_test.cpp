@@ -4,7 +4,7 @@
 #include "zorn/host_window.h"
 
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // of wide characters and colours. Ctrl+Q ends it.
 #include "event_text.h"
 #include "terminal/terminal_display.h"
-#include "win/painter.h"
-#include "win/utf8.h"
+#include "platform/painter.h"
+#include "platform/utf8.h"
 
 #include <cstdio>
 #include <deque>

@@ -6,7 +6,7 @@
 #include "win/dialogs.h"
 #include "win/styles.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 #include "zorn/command_line.h"
 #include "zorn/host_window.h"
 

@@ -1,4 +1,4 @@
-#include "win/named_locale.h"
+#include "platform/named_locale.h"
 
 #include <gtest/gtest.h>
 

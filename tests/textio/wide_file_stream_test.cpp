@@ -1,7 +1,7 @@
 #include "wide_path.h"
 
-#include "win/named_locale.h"
-#include "win/wide_file_stream.h"
+#include "platform/named_locale.h"
+#include "platform/wide_file_stream.h"
 
 #include <gtest/gtest.h>
 

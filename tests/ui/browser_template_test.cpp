@@ -8,7 +8,7 @@
 #include "win/library.h"
 #include "win/resource.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The cell buffer remembers which rows really changed since the display took it.
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // errors as JSON lines, and a screen that a test can read.
 #include "win/controls.h"
 #include "win/dialogs.h"
-#include "win/headless.h"
+#include "platform/headless.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "scripted_display.h"
 
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // does.
 #pragma once
 
-#include "win/display.h"
-#include "win/window_system.h"
+#include "platform/display.h"
+#include "platform/window_system.h"
 
 #include <deque>
 #include <functional>

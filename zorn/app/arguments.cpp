@@ -1,6 +1,6 @@
 #include "arguments.h"
 
-#include "win/utf8.h"
+#include "platform/utf8.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
 

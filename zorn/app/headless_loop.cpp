@@ -1,9 +1,9 @@
 #include "headless_loop.h"
 
 #include "host_session.h"
-#include "win/headless.h"
+#include "platform/headless.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 #include "zorn/command_line.h"
 
 #include <iostream>

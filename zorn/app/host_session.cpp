@@ -3,7 +3,7 @@
 #include "print_line.h"
 #include "startup.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 #include "zorn/main_window_handle.h"
 
 #include <string>

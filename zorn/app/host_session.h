@@ -6,7 +6,7 @@
 #pragma once
 
 #include "arguments.h"
-#include "win/display.h"
+#include "platform/display.h"
 #include "win/types.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "print_line.h"
 
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 namespace zorn::app {
 

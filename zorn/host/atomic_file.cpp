@@ -1,7 +1,7 @@
 #include "atomic_file.h"
 
 #include "path_text.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
 

@@ -7,7 +7,7 @@
 #include "module_context.h"
 #include "path_text.h"
 #include "win/library.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
 #include "zorn/modules.h"

@@ -1,6 +1,6 @@
 #include "output.h"
 
-#include "win/utf8.h"
+#include "platform/utf8.h"
 #include "zorn/command_line.h"
 
 #include <cstdio>

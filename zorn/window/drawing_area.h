@@ -2,7 +2,7 @@
 // icon of the coordinate system at the lower left.
 #pragma once
 
-#include "win/painter.h"
+#include "platform/painter.h"
 
 #include <string_view>
 

@@ -6,10 +6,10 @@
 #include "prompt_view.h"
 #include "transcript.h"
 #include "win/messages.h"
-#include "win/painter.h"
-#include "win/utf8.h"
+#include "platform/painter.h"
+#include "platform/utf8.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 #include "zorn/command_line.h"
 #include "zorn/drawing.h"
 

@@ -1,6 +1,6 @@
 #include "prompt_view.h"
 
-#include "win/painter.h"
+#include "platform/painter.h"
 
 #include <algorithm>
 

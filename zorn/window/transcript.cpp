@@ -1,6 +1,6 @@
 #include "transcript.h"
 
-#include "win/painter.h"
+#include "platform/painter.h"
 
 #include <algorithm>
 

@@ -3,6 +3,8 @@
 
 #include "afx/wnd.h"
 
+#include <type_traits>
+
 class CDialog : public CWnd {
 public:
     CDialog() = default;
@@ -28,8 +30,10 @@ protected:
 
 private:
     LRESULT HandleInitDialog(WPARAM, LPARAM);
-    friend INT_PTR AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
+    friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 };
 
-INT_PTR AfxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK AfxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The dialog manager calls it as a dialog procedure: its calling convention must be that one.
+static_assert(std::is_same_v<decltype(&AfxDlgProc), DLGPROC>);

@@ -14,6 +14,8 @@
 #include "win/messages.h"
 #include "win/window.h"
 
+#include <type_traits>
+
 class CDataExchange;
 
 class CWnd : public CCmdTarget {
@@ -108,7 +110,7 @@ protected:
     WNDPROC m_pfnSuper = nullptr;
 
 private:
-    friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
     struct CurrentMessage {
         UINT message = WM_NULL;
         WPARAM wParam = 0;
@@ -119,4 +121,6 @@ private:
 };
 
 // The procedure of a subclassed window: the permanent object's WindowProc.
-LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The system calls it as a window procedure: its calling convention must be that one.
+static_assert(std::is_same_v<decltype(&AfxWndProc), WNDPROC>);

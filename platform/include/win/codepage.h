@@ -24,6 +24,9 @@
 #include "win/library.h"
 #include "win/types.h"
 
+// On Windows the system's own headers declare all of this.
+#ifndef _WIN32
+
 #define CP_ACP 0
 #define CP_UTF8 65001
 
@@ -58,3 +61,5 @@ namespace platform {
 bool SetActiveCodePage(UINT codePage);
 bool CodePageAvailable(UINT codePage);
 } // namespace platform
+
+#endif

@@ -14,6 +14,11 @@
 
 #include "win/types.h"
 
+// On Windows the system's own headers declare all of this.
+#ifdef _WIN32
+#include <commdlg.h>
+#else
+
 #define OFN_READONLY 0x00000001
 #define OFN_OVERWRITEPROMPT 0x00000002
 #define OFN_HIDEREADONLY 0x00000004
@@ -29,12 +34,6 @@
 #define OFN_EXPLORER 0x00080000
 #define OFN_ENABLESIZING 0x00800000
 
-// Control ids inside the file dialog.
-#define IDC_FILE_NAME 1152     // edt1
-#define IDC_FILE_LIST 1120     // lst1
-#define IDC_FILE_TYPES 1136    // cmb1 (a list box here)
-#define IDC_FILE_FOLDER 1088   // stc1
-#define IDC_FILE_READONLY 1040 // chx1
 
 // CommDlgExtendedError's answers.
 #define CDERR_INITIALIZATION 0x0002
@@ -77,3 +76,12 @@ using LPOPENFILENAMEW = OPENFILENAMEW*;
 BOOL GetOpenFileNameW(LPOPENFILENAMEW ofn);
 BOOL GetSaveFileNameW(LPOPENFILENAMEW ofn);
 DWORD CommDlgExtendedError();
+
+#endif
+
+// Control ids inside the file dialog.
+#define IDC_FILE_NAME 1152     // edt1
+#define IDC_FILE_LIST 1120     // lst1
+#define IDC_FILE_TYPES 1136    // cmb1 (a list box here)
+#define IDC_FILE_FOLDER 1088   // stc1
+#define IDC_FILE_READONLY 1040 // chx1

@@ -20,6 +20,9 @@
 #include "win/styles.h"
 #include "win/types.h"
 
+// On Windows the system's own headers declare all of this.
+#ifndef _WIN32
+
 // Edit messages.
 #define EM_GETSEL 0x00B0
 #define EM_SETSEL 0x00B1
@@ -119,3 +122,5 @@
 #define DLGC_STATIC 0x0100
 #define DLGC_BUTTON 0x2000
 #define DLGC_WANTCHARS 0x0080
+
+#endif

@@ -20,7 +20,10 @@
 #include "win/resource.h"
 #include "win/types.h"
 
-using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
+// On Windows the system's own headers declare all of this.
+#ifndef _WIN32
+
+using DLGPROC = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 
 // Runs a modal dialog; gives the value passed to EndDialog, or -1 when the template is not
 // found or the dialog cannot be made. The owner is disabled while the dialog runs.
@@ -72,8 +75,6 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect);
 #define MB_ICONMASK 0x000000F0L
 #define MB_DEFMASK 0x00000F00L
 
-// The message box's text is a Static with this id; its buttons have the IDOK ... ids.
-#define IDC_MESSAGEBOX_TEXT 0xFFFF
 
 // A modal message box; gives the id of the button chosen. Escape chooses Cancel when the
 // box has one, OK in a box with OK alone, and nothing otherwise.
@@ -85,3 +86,8 @@ BOOL MessageBeep(UINT type);
 #define SetDlgItemText SetDlgItemTextW
 #define GetDlgItemText GetDlgItemTextW
 #define MessageBox MessageBoxW
+
+#endif
+
+// The message box's text is a Static with this id; its buttons have the IDOK ... ids.
+#define IDC_MESSAGEBOX_TEXT 0xFFFF

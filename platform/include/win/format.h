@@ -87,6 +87,7 @@ int CopyToBuffer(const std::string& text, char* buffer, std::size_t capacity);
 
 } // namespace platform
 
+#ifndef _WIN32
 // The platform's wsprintfW writes at most 1024 characters, the terminator included.
 inline constexpr std::size_t kWsprintfLimit = 1024;
 
@@ -109,3 +110,4 @@ int sprintf_s(char* buffer, std::size_t count, const char* format, const A&... a
     return platform::CopyToBuffer(platform::FormatNarrow(format, std::span(list, sizeof...(A))),
                                   buffer, count);
 }
+#endif

@@ -8,7 +8,10 @@
 
 #include "win/types.h"
 
-using FARPROC = void (*)();
+// On Windows all of this is kernel32's own.
+#ifndef _WIN32
+
+using FARPROC = void(WINAPI*)();
 
 HMODULE LoadLibraryW(LPCWSTR fileName);
 BOOL FreeLibrary(HMODULE module);
@@ -53,3 +56,5 @@ const char* ModulePath(HMODULE module);
 #define KORVEL_DECLARE_ORDINAL_TABLE(entries)                                                      \
     extern "C" KORVEL_EXPORT const platform::OrdinalTable PlatformOrdinalTable = {                 \
         entries, sizeof(entries) / sizeof(entries[0])}
+
+#endif

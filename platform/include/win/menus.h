@@ -11,6 +11,9 @@
 #include "win/styles.h"
 #include "win/types.h"
 
+// On Windows the system's own headers declare all of this.
+#ifndef _WIN32
+
 #define MF_BYCOMMAND 0x00000000L
 #define MF_BYPOSITION 0x00000400L
 #define MF_ENABLED 0x00000000L
@@ -45,3 +48,5 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND own
 
 #define LoadMenu LoadMenuW
 #define AppendMenu AppendMenuW
+
+#endif

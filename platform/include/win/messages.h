@@ -9,7 +9,10 @@
 
 #include "win/types.h"
 
-using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+// On Windows the system's own headers declare all of this.
+#ifndef _WIN32
+
+using WNDPROC = LRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 
 struct MSG {
     HWND hwnd;
@@ -139,3 +142,5 @@ SHORT GetKeyState(int virtualKey);
 #define SendMessage SendMessageW
 #define PostMessage PostMessageW
 #define DefWindowProc DefWindowProcW
+
+#endif

@@ -8,6 +8,9 @@
 
 #include "win/types.h"
 
+// On Windows resources are the platform's own: kernel32 and USER32.
+#ifndef _WIN32
+
 #define RT_ICON MAKEINTRESOURCEW(3)
 #define RT_MENU MAKEINTRESOURCEW(4)
 #define RT_DIALOG MAKEINTRESOURCEW(5)
@@ -100,3 +103,5 @@ const MenuTemplate* FindMenu(HINSTANCE instance, LPCWSTR name);
 const IconTemplate* FindIcon(HINSTANCE instance, LPCWSTR name);
 const wchar_t* FindString(HINSTANCE instance, UINT id);
 } // namespace platform::res
+
+#endif

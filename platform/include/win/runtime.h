@@ -4,6 +4,11 @@
 
 #include "win/types.h"
 
+#ifdef _WIN32
+// The C runtime's own: msvcrt.
+#include <cstdlib>
+#include <cwchar>
+#else
 // Case-blind comparison of wide strings, by simple upper-casing of each code unit.
 int _wcsicmp(const wchar_t* a, const wchar_t* b);
 int _wcsnicmp(const wchar_t* a, const wchar_t* b, std::size_t count);
@@ -19,6 +24,7 @@ wchar_t* wcstok_s(wchar_t* text, const wchar_t* delimiters, wchar_t** context);
 // Copies with truncation; the result is always terminated when `count` is not 0.
 int wcscpy_s(wchar_t* destination, std::size_t count, const wchar_t* source);
 int wcsncpy_s(wchar_t* destination, std::size_t count, const wchar_t* source, std::size_t max);
+#endif
 
 // The platform's wide-character white space: blank, tab, line feed, vertical tab, form
 // feed, carriage return and the Unicode spaces.

@@ -10,6 +10,13 @@
 #pragma once
 
 #include <cstdio>
+#include "win/types.h"
+
+// On Windows the system's own headers declare all of this.
+#ifdef _WIN32
+#include <share.h>
+#include <cstdio>
+#else
 
 #define _SH_DENYRW 0x10
 #define _SH_DENYWR 0x20
@@ -17,3 +24,5 @@
 #define _SH_DENYNO 0x40
 
 FILE* _wfsopen(const wchar_t* fileName, const wchar_t* mode, int shareFlag);
+
+#endif

@@ -4,6 +4,9 @@
 
 #include "win/types.h"
 
+// On Windows the system's own headers declare all of this.
+#ifndef _WIN32
+
 #define WS_OVERLAPPED 0x00000000L
 #define WS_POPUP 0x80000000L
 #define WS_CHILD 0x40000000L
@@ -91,7 +94,6 @@
 #define IDNO 7
 #define IDCLOSE 8
 #define IDHELP 9
-#define ID_HELP 0xE146
 
 #define MF_STRING 0x00000000L
 #define MF_GRAYED 0x00000001L
@@ -99,3 +101,8 @@
 #define MF_CHECKED 0x00000008L
 #define MF_POPUP 0x00000010L
 #define MF_SEPARATOR 0x00000800L
+
+#endif
+
+// The class library's command for a Help button.
+#define ID_HELP 0xE146

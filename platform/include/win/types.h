@@ -4,6 +4,20 @@
 // every element holds one code unit, so a character beyond U+FFFF takes two elements.
 #pragma once
 
+#ifdef _WIN32
+
+// On Windows these are the platform's own.
+#include <tchar.h>
+#include <windows.h>
+#include <windowsx.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#define KORVEL_EXPORT __declspec(dllexport)
+
+#else
+
 #include <cstddef>
 #include <cstdint>
 
@@ -111,3 +125,5 @@ using LPCRECT = const RECT*;
 
 // The platform's way to say "exported from this library".
 #define KORVEL_EXPORT __attribute__((visibility("default")))
+
+#endif

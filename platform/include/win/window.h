@@ -14,6 +14,9 @@
 #include "win/styles.h"
 #include "win/types.h"
 
+// On Windows the system's own headers declare all of this.
+#ifndef _WIN32
+
 struct WNDCLASSW {
     UINT style;
     WNDPROC lpfnWndProc;
@@ -156,3 +159,5 @@ BOOL DestroyIcon(HICON icon);
 #define SetWindowText SetWindowTextW
 #define GetWindowText GetWindowTextW
 #define LoadIcon LoadIconW
+
+#endif

@@ -2,7 +2,7 @@
 
 #include "afx/module_state.h"
 #include "win/resource.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
@@ -17,7 +17,7 @@ CDialog::CDialog(UINT templateId, CWnd* parent)
 CDialog::CDialog(LPCTSTR templateName, CWnd* parent)
     : m_lpszTemplateName(templateName), m_pParentWnd(parent) {}
 
-INT_PTR AfxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK AfxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG) {
         return FALSE;
     }

@@ -1,6 +1,6 @@
 #include "afx/filedialog.h"
 
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -32,7 +32,7 @@ LRESULT FinalMessage(CWnd* object, HWND window, WPARAM wParam, LPARAM lParam) {
 } // namespace
 
 // A run of messages to one window passes straight on to its object.
-LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const platform::afx::LastPermanent& last = platform::afx::lastPermanent;
     if (window == last.window && last.object != nullptr && message != WM_NCDESTROY) {
         return last.object->WindowProc(message, wParam, lParam);

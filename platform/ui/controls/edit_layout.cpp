@@ -1,7 +1,7 @@
 #include "controls/edit_layout.h"
 
-#include "win/painter.h"
-#include "win/utf16.h"
+#include "platform/painter.h"
+#include "platform/utf16.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "controls/edit_model.h"
 
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "screen/theme.h"
 #include "win/controls.h"
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "controls/edit_state.h"
 #include "controls/scroll_bar.h"
 #include "core/window_object.h"
-#include "win/painter.h"
+#include "platform/painter.h"
 
 #include <optional>
 

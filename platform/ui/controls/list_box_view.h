@@ -5,7 +5,7 @@
 #include "controls/list_model.h"
 #include "controls/scroll_bar.h"
 #include "core/window_object.h"
-#include "win/painter.h"
+#include "platform/painter.h"
 
 #include <optional>
 

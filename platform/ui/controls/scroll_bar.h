@@ -2,7 +2,7 @@
 // place and length show which part of the content is in view.
 #pragma once
 
-#include "win/painter.h"
+#include "platform/painter.h"
 
 namespace platform::ui {
 

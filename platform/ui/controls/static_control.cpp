@@ -4,7 +4,7 @@
 #include "core/window_table.h"
 #include "screen/theme.h"
 #include "win/controls.h"
-#include "win/painter.h"
+#include "platform/painter.h"
 #include "win/window.h"
 #include "wrapping/wrap.h"
 

@@ -4,7 +4,7 @@
 #include "core/window_table.h"
 #include "win/controls.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 namespace platform::ui {
 namespace {

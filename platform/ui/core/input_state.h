@@ -1,7 +1,7 @@
 // The modifier keys of the input being handled, for GetKeyState.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 namespace platform::ui {
 

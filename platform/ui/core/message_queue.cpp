@@ -1,7 +1,7 @@
 #include "core/message_queue.h"
 
 #include "core/window_table.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <deque>
 

@@ -3,7 +3,7 @@
 #include "core/idle_handlers.h"
 #include "core/message_queue.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 namespace platform::ui {
 namespace {

@@ -3,7 +3,7 @@
 // control, which passes F1 (WM_HELP) and the context-menu keys up to the dialog.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 #include "win/types.h"
 
 namespace platform::ui {

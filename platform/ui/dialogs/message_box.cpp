@@ -1,9 +1,9 @@
 #include "dialogs/dialog_units.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
-#include "win/painter.h"
+#include "platform/painter.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 #include "wrapping/wrap.h"
 
 #include <algorithm>

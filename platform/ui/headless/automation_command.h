@@ -1,7 +1,7 @@
 // One line of the automation protocol, parsed.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "headless/automation_parser.h"
 
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "win/headless.h"
+#include "platform/headless.h"
 
 #include "headless/automation_parser.h"
 #include "headless/automation_runner.h"
 #include "headless/json_text.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 namespace platform::ui {
 

@@ -1,6 +1,6 @@
 #include "headless/json_text.h"
 
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 #include <cstdio>
 

@@ -6,10 +6,10 @@
 #include "menus/menu_table.h"
 #include "screen/theme.h"
 #include "win/menus.h"
-#include "win/painter.h"
+#include "platform/painter.h"
 #include "win/runtime.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 #include "wrapping/wrap.h"
 
 #include <algorithm>

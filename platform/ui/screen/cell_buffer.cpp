@@ -1,6 +1,6 @@
-#include "win/display.h"
-#include "win/painter.h"
-#include "win/utf16.h"
+#include "platform/display.h"
+#include "platform/painter.h"
+#include "platform/utf16.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "win/painter.h"
+#include "platform/painter.h"
 
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 #include <algorithm>
 

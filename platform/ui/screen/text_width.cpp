@@ -1,5 +1,5 @@
-#include "win/painter.h"
-#include "win/utf16.h"
+#include "platform/painter.h"
+#include "platform/utf16.h"
 
 #include <unicode/uchar.h>
 

@@ -4,7 +4,7 @@
 // colours and on those without alike.
 #pragma once
 
-#include "win/painter.h"
+#include "platform/painter.h"
 
 namespace platform::ui::theme {
 

@@ -3,9 +3,9 @@
 #include "screen/theme.h"
 #include "system/frame_painter.h"
 #include "system/too_small_notice.h"
-#include "win/painter.h"
+#include "platform/painter.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "core/geometry.h"
 #include "core/icon_table.h"
 #include "screen/theme.h"
-#include "win/painter.h"
+#include "platform/painter.h"
 
 namespace platform::ui {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/window_object.h"
-#include "win/display.h"
+#include "platform/display.h"
 
 namespace platform::ui {
 

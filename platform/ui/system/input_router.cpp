@@ -5,7 +5,7 @@
 #include "system/mouse_router.h"
 #include "system/window_resizing.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 namespace platform::ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "system/key_translation.h"
 
 #include "win/messages.h"
-#include "win/utf16.h"
+#include "platform/utf16.h"
 #include "win/window.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // its virtual key, then WM_CHAR for the characters it types (two for a surrogate pair).
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 #include "win/types.h"
 
 namespace platform::ui {

@@ -6,7 +6,7 @@
 #include "core/window_table.h"
 #include "system/frame_painter.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 namespace platform::ui {
 namespace {

@@ -3,7 +3,7 @@
 // a modal window is up). A button pressed on a child first notifies its ancestors.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 namespace platform::ui {
 

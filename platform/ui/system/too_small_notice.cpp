@@ -2,8 +2,8 @@
 
 #include "core/window_table.h"
 #include "screen/theme.h"
-#include "win/painter.h"
-#include "win/window_system.h"
+#include "platform/painter.h"
+#include "platform/window_system.h"
 #include "wrapping/wrap.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // soon as it is.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 #include "win/types.h"
 
 #include <optional>

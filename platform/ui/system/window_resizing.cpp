@@ -3,7 +3,7 @@
 #include "core/geometry.h"
 #include "core/window_table.h"
 #include "win/window.h"
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include <algorithm>
 

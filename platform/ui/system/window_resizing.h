@@ -4,7 +4,7 @@
 // far as it fits; a screen that shrinks and grows back gives it its old place and size.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 #include "win/types.h"
 
 namespace platform::ui {

@@ -1,4 +1,4 @@
-#include "win/window_system.h"
+#include "platform/window_system.h"
 
 #include "core/modal_loop.h"
 #include "core/window_table.h"

@@ -1,6 +1,6 @@
 #include "wrapping/line_breaks.h"
 
-#include "win/utf16.h"
+#include "platform/utf16.h"
 
 namespace platform::ui {
 

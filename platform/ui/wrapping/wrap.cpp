@@ -1,6 +1,6 @@
 #include "wrapping/wrap.h"
 
-#include "win/painter.h"
+#include "platform/painter.h"
 #include "wrapping/line_breaks.h"
 
 namespace platform::ui {

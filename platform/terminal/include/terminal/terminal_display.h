@@ -18,7 +18,7 @@
 // raw mode: Ctrl+C, Ctrl+Z and Ctrl+S are keys, not signals.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "dialogs/file/file_filter.h"
 #include "win/commdlg.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 
 namespace platform::ui {
 namespace {

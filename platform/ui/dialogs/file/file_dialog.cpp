@@ -5,7 +5,7 @@
 #include "win/controls.h"
 #include "win/dialogs.h"
 #include "win/format.h"
-#include "win/utf8.h"
+#include "platform/utf8.h"
 #include "win/window.h"
 
 #include <filesystem>

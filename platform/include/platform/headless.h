@@ -9,7 +9,7 @@
 // through ReadLine while no modal window is up.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 
 #include <deque>
 #include <istream>

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "win/runtime_file.h"
-#include "win/wide_file_buf.h"
+#include "platform/wide_file_buf.h"
 
 #include <fstream>
 

@@ -8,7 +8,7 @@
 // screen. At the end of input each modal loop ends its window as Escape would.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 #include "win/types.h"
 
 namespace platform::ui {

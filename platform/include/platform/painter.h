@@ -6,7 +6,7 @@
 // character of double width takes two cells.
 #pragma once
 
-#include "win/display.h"
+#include "platform/display.h"
 #include "win/types.h"
 
 #include <string_view>

@@ -1,0 +1,38 @@
+# The build for 32-bit Windows (mingw-w64), run under Wine where the build machine is not
+# Windows. Included by the top-level CMakeLists.txt before anything else is defined.
+
+# The platform's wide API by default, as the class library expects.
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+
+# libgcc is shared: a class-library exception thrown in one DLL and caught in another needs
+# one unwinder for the whole process (with a static copy in each DLL it terminates).
+# libstdc++ stays static in each binary. The two runtime DLLs go beside the programs.
+add_link_options(-shared-libgcc -static-libstdc++)
+foreach(runtime libgcc_s_dw2-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                    OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT EXISTS ${runtime_path})
+        message(FATAL_ERROR "The compiler's runtime library ${runtime} is missing")
+    endif()
+    file(COPY ${runtime_path} DESTINATION ${CMAKE_BINARY_DIR}/bin)
+endforeach()
+
+# GoogleTest from its sources, built with this toolchain.
+if(KORVEL_TESTS)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
+
+# Programs run under Wine, in a prefix of this build folder (see scripts/wine-run.sh).
+if(CMAKE_CROSSCOMPILING)
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_BINARY_DIR}/wine-prefix)
+endif()
+
+# The folders whose targets build for Windows so far. Under each, targets that cannot build
+# for Windows stay behind `if(NOT WIN32)` with the reason beside them.
+set(KORVEL_WIN32_FOLDERS
+    platform platform/core
+    zorn zorn/sdk zorn/units
+    tests tests/platform_core tests/units
+)
