@@ -142,13 +142,18 @@ void ShowInHelpWindow(HWND window, std::unique_ptr<HelpViewer> viewer) {
     GetClientRect(state->view, &client);
     viewer->Resize(TextColumns(client.right), client.bottom);
     state->viewer = std::move(viewer);
+    state->shownPage.reset();
     SetFocus(state->view);
     ShowViewerState(*state);
 }
 
 void ShowViewerState(HelpWindowState& state) {
     const HelpViewer& viewer = *state.viewer;
-    SetWindowTextW(state.view, ToUtf16Units(viewer.Page().Text()).c_str());
+    if (state.shownPage != viewer.PageVersion()) {
+        SetWindowTextW(state.view, ToUtf16Units(viewer.Page().Text()).c_str());
+        state.shownPage = viewer.PageVersion();
+    }
+    InvalidateRect(state.view, nullptr, FALSE);
     const std::u32string info = viewer.LinkInfo();
     SetWindowTextW(state.status, info.empty() ? kHelpKeysHint : ToUtf16Units(info).c_str());
     const std::wstring title = ToUtf16Units(viewer.Title());
