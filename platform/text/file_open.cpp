@@ -2,35 +2,16 @@
 
 #include "afx/file.h"
 #include "os_error.h"
+#include "os_path.h"
 #include "win/runtime_file.h"
-#include "platform/utf8.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
-
-// A path of UTF-16 units that the operating system can name: no lone surrogate halves.
-bool IsWellFormed(std::wstring_view path) {
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const auto c = static_cast<unsigned long>(path[i]);
-        if (c > 0xFFFF || (c >= 0xDC00 && c <= 0xDFFF)) {
-            return false;
-        }
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            const auto next = i + 1 < path.size() ? static_cast<unsigned long>(path[i + 1]) : 0;
-            if (next < 0xDC00 || next > 0xDFFF) {
-                return false;
-            }
-            ++i;
-        }
-    }
-    return true;
-}
 
 int OsFlags(const OpenRequest& request) {
     int flags = O_CLOEXEC;
@@ -133,16 +114,11 @@ bool ShareFlagValid(int shareFlag) {
 
 OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request) {
     OpenedFile opened;
-    const std::wstring_view name = fileName != nullptr ? fileName : L"";
-    if (name.empty()) {
-        opened.error = ENOENT;
+    const std::optional<std::string> path = OsPath(fileName, opened.error);
+    if (!path) {
         return opened;
     }
-    if (!IsWellFormed(name)) {
-        opened.error = EILSEQ;
-        return opened;
-    }
-    opened.path = WideToUtf8(name);
+    opened.path = *path;
     // Without O_NONBLOCK, opening a pipe waits for the other end, for ever if none comes;
     // with it a pipe without a writer reads as empty, and one without a reader is refused.
     // Reads and writes wait as usual once the file is open.
