@@ -25,8 +25,9 @@ HelpWindowState* StateOf(HWND frame) {
 
 // Most of the screen, leaving the host's edges in sight.
 RECT InitialRect() {
-    const int width = platform::ui::CurrentDisplay().width();
-    const int height = platform::ui::CurrentDisplay().height();
+    const RECT work = platform::ui::WorkArea();
+    const int width = work.right;
+    const int height = work.bottom;
     const int w = std::min(width, std::max(kMinimumWidth, width - 4));
     const int h = std::min(height, std::max(kMinimumHeight, height - 2));
     const int x = (width - w) / 2;
