@@ -33,7 +33,7 @@ endif()
 # for Windows stay behind `if(NOT WIN32)` with the reason beside them.
 set(KORVEL_WIN32_FOLDERS
     platform platform/core
-    zorn zorn/sdk zorn/units
+    zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard
     resources
-    tests tests/platform_core tests/units
+    tests tests/platform_core tests/resources tests/units
 )

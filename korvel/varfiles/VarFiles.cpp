@@ -126,6 +126,15 @@ CString FolderOf(const CString& path) {
 
 const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// The platform names the file reached with the prefix of long paths; without it the path
+// is the one every call takes.
+CString WithoutLongPathPrefix(const CString& path) {
+    if (path.Left(8) == L"\\\\?\\UNC\\") {
+        return L"\\\\" + path.Mid(8);
+    }
+    return path.Left(4) == L"\\\\?\\" ? path.Mid(4) : path;
+}
+
 // The file that writing to `path` reaches, links resolved; false when it is no file that
 // may be written. `exists` tells whether there is one at all.
 bool FindWrittenFile(LPCTSTR path, CString& file, bool& exists) {
@@ -144,7 +153,7 @@ bool FindWrittenFile(LPCTSTR path, CString& file, bool& exists) {
     if (!isFile || length == 0 || length >= MAX_PATH) {
         return false;
     }
-    file = found;
+    file = WithoutLongPathPrefix(found);
     return true;
 }
 
