@@ -5,9 +5,9 @@
 #include "help_view.h"
 #include "text_encoding.h"
 
-#include "platform/window_system.h"
 #include "win/controls.h"
 #include "win/window.h"
+#include "platform/window_system.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "help_viewer.h"
 #include "help_window.h"
 
-#include "platform/utf8.h"
 #include "win/library.h"
+#include "platform/utf8.h"
 #include "win/window.h"
 
 #include <dlfcn.h>
