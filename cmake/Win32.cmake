@@ -35,5 +35,5 @@ set(KORVEL_WIN32_FOLDERS
     platform platform/core
     zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard
     resources
-    tests tests/platform_core tests/resources tests/units
+    tests tests/conformance tests/platform_core tests/resources tests/units
 )
