@@ -5,17 +5,30 @@
 #include "win/runtime_file.h"
 #include "platform/utf8.h"
 
-#include <cerrno>
-#include <fcntl.h>
+#include "os_file.h"
+
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
 
-// A path of UTF-16 units that the operating system can name: no lone surrogate halves.
-bool IsWellFormed(std::wstring_view path) {
+// CFile's share bits as the runtime's share flags; the compatibility mode is exclusive.
+int ShareFlagFromFlags(UINT flags) {
+    switch (flags & 0x70) {
+    case CFile::shareDenyWrite:
+        return _SH_DENYWR;
+    case CFile::shareDenyRead:
+        return _SH_DENYRD;
+    case CFile::shareDenyNone:
+        return _SH_DENYNO;
+    default:
+        return _SH_DENYRW;
+    }
+}
+
+} // namespace
+
+bool IsWellFormedPath(std::wstring_view path) {
     for (std::size_t i = 0; i < path.size(); ++i) {
         const auto c = static_cast<unsigned long>(path[i]);
         if (c > 0xFFFF || (c >= 0xDC00 && c <= 0xDFFF)) {
@@ -32,22 +45,6 @@ bool IsWellFormed(std::wstring_view path) {
     return true;
 }
 
-int OsFlags(const OpenRequest& request) {
-    int flags = O_CLOEXEC;
-    flags |= request.read && request.write ? O_RDWR : request.write ? O_WRONLY : O_RDONLY;
-    if (request.create) {
-        flags |= O_CREAT;
-    }
-    if (request.truncate) {
-        flags |= O_TRUNC;
-    }
-    if (request.append) {
-        flags |= O_APPEND;
-    }
-    return flags;
-}
-
-} // namespace
 
 std::optional<OpenRequest> RequestFromMode(const wchar_t* mode) {
     if (mode == nullptr) {
@@ -97,6 +94,7 @@ std::optional<OpenRequest> RequestFromFlags(UINT flags) {
     request.create = (flags & CFile::modeCreate) != 0;
     request.truncate = request.create && (flags & CFile::modeNoTruncate) == 0;
     request.text = (flags & CFile::typeBinary) == 0;
+    request.shareFlag = ShareFlagFromFlags(flags);
     return request;
 }
 
@@ -131,58 +129,19 @@ bool ShareFlagValid(int shareFlag) {
            shareFlag == _SH_DENYNO;
 }
 
-OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request) {
-    OpenedFile opened;
-    const std::wstring_view name = fileName != nullptr ? fileName : L"";
-    if (name.empty()) {
-        opened.error = ENOENT;
-        return opened;
-    }
-    if (!IsWellFormed(name)) {
-        opened.error = EILSEQ;
-        return opened;
-    }
-    opened.path = WideToUtf8(name);
-    // Without O_NONBLOCK, opening a pipe waits for the other end, for ever if none comes;
-    // with it a pipe without a writer reads as empty, and one without a reader is refused.
-    // Reads and writes wait as usual once the file is open.
-    const int descriptor = ::open(opened.path.c_str(), OsFlags(request) | O_NONBLOCK, 0666);
-    if (descriptor < 0) {
-        opened.error = errno;
-        return opened;
-    }
-    struct stat info {};
-    int error = 0;
-    if (fstat(descriptor, &info) != 0) {
-        error = errno;
-    } else if (S_ISDIR(info.st_mode)) {
-        error = EISDIR;
-    } else if (const int status = ::fcntl(descriptor, F_GETFL);
-               status < 0 || ::fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        ::close(descriptor);
-        opened.error = error;
-        return opened;
-    }
-    opened.descriptor = descriptor;
-    return opened;
-}
-
 std::optional<FlagsOpened> OpenWithFlags(const wchar_t* fileName, UINT flags,
                                          CFileException* error) {
     const std::optional<OpenRequest> request = RequestFromFlags(flags);
     if (!request) {
-        ReportOpenFailure(EINVAL, nullptr, fileName, error);
+        ReportOpenFailure(InvalidArgumentError(), nullptr, fileName, error);
         return std::nullopt;
     }
     const OpenedFile opened = OpenFile(fileName, *request);
-    if (opened.descriptor < 0) {
+    if (!IsFile(opened.file)) {
         ReportOpenFailure(opened.error, opened.path.c_str(), fileName, error);
         return std::nullopt;
     }
-    return FlagsOpened{opened.descriptor, *request};
+    return FlagsOpened{opened.file, *request};
 }
 
 } // namespace platform
