@@ -76,3 +76,27 @@ function(korvel_bench name)
     target_link_libraries(${name} PRIVATE benchmark::benchmark)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# A resource-only PE library (no code, no entry point) made from a resource script: windres
+# compiles the script, the linker makes a DLL of it. Windows loads it as it is; the platform
+# on Linux reads it as data. DEPENDS lists the files the script takes in (icons, headers).
+function(korvel_resource_library name)
+    cmake_parse_arguments(arg "" "SCRIPT;OUTPUT_DIRECTORY" "INCLUDES;DEPENDS" ${ARGN})
+    find_program(KORVEL_WINDRES NAMES i686-w64-mingw32-windres REQUIRED)
+    find_program(KORVEL_PE_LINKER NAMES i686-w64-mingw32-ld REQUIRED)
+    set(object ${CMAKE_CURRENT_BINARY_DIR}/${name}.res.o)
+    set(library ${arg_OUTPUT_DIRECTORY}/${name}.dll)
+    set(includes)
+    foreach(folder ${arg_INCLUDES})
+        list(APPEND includes -I ${folder})
+    endforeach()
+    add_custom_command(
+        OUTPUT ${library}
+        COMMAND ${KORVEL_WINDRES} ${includes} -O coff -o ${object} ${arg_SCRIPT}
+        COMMAND ${KORVEL_PE_LINKER} --dll -e 0 -nostdlib -s --subsystem windows -o ${library}
+                ${object}
+        DEPENDS ${arg_SCRIPT} ${arg_DEPENDS}
+        COMMENT "Linking the resource library ${name}.dll"
+        VERBATIM)
+    add_custom_target(${name} ALL DEPENDS ${library})
+endfunction()

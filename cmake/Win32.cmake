@@ -34,5 +34,6 @@ endif()
 set(KORVEL_WIN32_FOLDERS
     platform platform/core platform/text
     zorn zorn/sdk zorn/units
+    resources
     tests tests/platform_core tests/units
 )

@@ -18,6 +18,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     tmux
+    binutils-mingw-w64-i686 gcc-mingw-w64-i686-posix
 )
 
 # The Windows build and its tests under Wine: mingw-w64, Wine (32-bit), a display for windows.

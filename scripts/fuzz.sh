@@ -23,9 +23,13 @@ for target in build-fuzz/fuzz/*; do
     for seeds in fuzz/*/corpus/"$name"; do
         [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
     done
-    # The help pages themselves seed the renderer.
+    # The help pages themselves seed the renderer, the built resource libraries their reader.
     if [ "$name" = help_render_fuzz ]; then
         cp help/html/*.htm "$corpus"/
+    fi
+    if [ "$name" = pe_library_fuzz ]; then
+        cp build-fuzz/bin/IxTreskoRes.dll "$corpus"/
+        cp build-fuzz/tests/core_fixture/PeFixture.dll "$corpus"/ 2>/dev/null || true
     fi
     "$target" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$findings/$name-" -print_final_stats=1 \

@@ -85,6 +85,25 @@ HMODULE Load(const std::string& path) {
     return platform::ToHandle(*module);
 }
 
+// A library is the file under its own name when that is a PE image (a resource-only
+// library), or else the shared object that the name stands for.
+std::string LibraryFile(const std::string& path) {
+    return IsFile(path) && platform::IsImageFile(path) ? path : PlatformFileName(path);
+}
+
+bool Exists(const std::string& path) {
+    return IsFile(LibraryFile(path));
+}
+
+HMODULE LoadFound(const std::string& path) {
+    const std::string file = LibraryFile(path);
+    if (!IsFile(file)) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    return Load(file);
+}
+
 } // namespace
 
 namespace platform {
@@ -106,19 +125,15 @@ __attribute__((noinline)) HMODULE LoadLibraryW(LPCWSTR fileName) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    const std::string name = PlatformFileName(platform::WideToUtf8(fileName));
-    if (name.find('/') != std::string::npos) {
-        if (!IsFile(name)) {
-            SetLastError(ERROR_MOD_NOT_FOUND);
-            return nullptr;
-        }
-        return Load(name);
+    std::string given = platform::WideToUtf8(fileName);
+    std::replace(given.begin(), given.end(), '\\', '/');
+    if (given.find('/') != std::string::npos) {
+        return LoadFound(given);
     }
     // Only the asking library's folder and the host's module folder: never the current one.
     for (const std::string& folder : {FolderOfCaller(caller), HostModuleFolder()}) {
-        const std::string path = folder + "/" + name;
-        if (!folder.empty() && IsFile(path)) {
-            return Load(path);
+        if (!folder.empty() && Exists(folder + "/" + given)) {
+            return LoadFound(folder + "/" + given);
         }
     }
     SetLastError(ERROR_MOD_NOT_FOUND);
@@ -151,7 +166,8 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;
     }
-    void* symbol = dlsym(m->handle, procName);
+    // A resource library has no code; dlsym of a null handle would search everything.
+    void* symbol = m->handle == nullptr ? nullptr : dlsym(m->handle, procName);
     if (symbol == nullptr) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;
@@ -163,8 +179,11 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName) {
     if (moduleName == nullptr) {
         return platform::ToHandle(platform::ProgramModule());
     }
-    platform::LoadedModule* m =
-        platform::FindModuleByName(PlatformFileName(platform::WideToUtf8(moduleName)));
+    const std::string name = platform::WideToUtf8(moduleName);
+    platform::LoadedModule* m = platform::FindModuleByName(name);
+    if (m == nullptr) {
+        m = platform::FindModuleByName(PlatformFileName(name));
+    }
     return m == nullptr ? nullptr : platform::ToHandle(*m);
 }
 

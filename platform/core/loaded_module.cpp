@@ -1,10 +1,15 @@
 #include "loaded_module.h"
 
+#include "pe_image.h"
+
 #include <dlfcn.h>
 #include <link.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -50,7 +55,43 @@ const void* BaseOf(void* handle) {
     return info.dli_fbase;
 }
 
+// Resource libraries are small; a file beyond this is no resource library.
+constexpr std::streamoff kMaxImageSize = 256 << 20;
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0 || size > kMaxImageSize) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::unique_ptr<pe::Resources> ReadResourceImage(const std::string& path) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
+    if (!bytes) {
+        return nullptr;
+    }
+    const std::optional<pe::Image> image = pe::ReadImage(*bytes);
+    if (!image || image->hasEntryPoint) {
+        return nullptr;
+    }
+    return std::make_unique<pe::Resources>(*image);
+}
+
 } // namespace
+
+bool IsImageFile(const std::string& path) {
+    char start[2] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(start, 2) &&
+           pe::LooksLikeImage({reinterpret_cast<const std::uint8_t*>(start), 2});
+}
 
 LoadedModule& ProgramModule() {
     static LoadedModule* program = [] {
@@ -99,15 +140,22 @@ LoadedModule* OpenModule(const std::string& path) {
         ++found->second->references;
         return found->second.get();
     }
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        return nullptr;
-    }
     auto module = std::make_unique<LoadedModule>();
     module->path = path;
-    module->handle = handle;
     module->references = 1;
-    ReadExports(*module, BaseOf(handle));
+    if (IsImageFile(path)) {
+        module->image = ReadResourceImage(path);
+        if (module->image == nullptr) {
+            return nullptr;
+        }
+        module->resources = &module->image->directory();
+    } else {
+        module->handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module->handle == nullptr) {
+            return nullptr;
+        }
+        ReadExports(*module, BaseOf(module->handle));
+    }
     LoadedModule* raw = module.get();
     Modules().emplace(path, std::move(module));
     return raw;
@@ -128,7 +176,9 @@ bool CloseModule(HMODULE handle) {
         if (--module->references == 0) {
             void* dl = module->handle;
             Modules().erase(it);
-            dlclose(dl);
+            if (dl != nullptr) {
+                dlclose(dl);
+            }
         }
         return true;
     }

@@ -49,7 +49,7 @@ class EachSpoiltResourceLibrary : public FaultTest,
 
 TEST_P(EachSpoiltResourceLibrary, KorvelFailsToLoadAndTheHostWorksOn) {
     const korvel::test::ProgramFolder programs;
-    GetParam().spoil(programs / "IxTreskoRes.so");
+    GetParam().spoil(programs / "IxTreskoRes.dll");
     UseShippedCatalogue();
     work.Write("profile", kProfile);
     korvel::test::ProcessRun run = HostRun("MODULES\nKORVEL\nSETVAR LUNITS\nQUIT\n");

@@ -42,10 +42,10 @@ TEST_F(KorvelTest, IsLoadedByDefaultAndCanBeUnloaded) {
 }
 
 TEST_F(KorvelTest, WithoutItsResourceLibraryItFailsToLoad) {
-    const ProgramFolder bin({"IxTreskoRes.so"});
+    const ProgramFolder bin({"IxTreskoRes.dll"});
     // A resource library in the current folder must not stand in for the missing one.
     TempFolder current;
-    std::filesystem::copy_file(BinFolder() / "IxTreskoRes.so", current / "IxTreskoRes.so");
+    std::filesystem::copy_file(BinFolder() / "IxTreskoRes.dll", current / "IxTreskoRes.dll");
     for (const bool planted : {false, true}) {
         korvel::test::ProcessRun run;
         run.program = bin.Program();

@@ -29,7 +29,7 @@ TEST(KorvelEntry, WithoutItsResourcesItFailsAndUnloadStillRemovesItsGroup) {
         GTEST_SKIP() << "korvel.so is not built";
     }
     // The module's folder and the host's module folder both lack the resource library.
-    const korvel::test::ProgramFolder bin({"IxTreskoRes.so"});
+    const korvel::test::ProgramFolder bin({"IxTreskoRes.dll"});
     platform::SetHostModuleFolder(bin.Folder().c_str());
     HMODULE korvel = LoadLibraryW((bin / "korvel.so").wstring().c_str());
     ASSERT_NE(korvel, nullptr);

@@ -1,6 +1,7 @@
 // Unloading a module takes it, and what it loaded, out of the process.
 #include "command_stack.h"
 #include "output_capture.h"
+#include "win/library.h"
 #include "zorn/command_line.h"
 #include "zorn/modules.h"
 
@@ -45,12 +46,12 @@ TEST(ModuleUnload, UnloadFreesTheModuleAndItsResourceLibrary) {
     OutputCapture output;
     ASSERT_TRUE(zorn::LoadModule(korvel.wstring()));
     EXPECT_TRUE(IsMapped("korvel.so"));
-    EXPECT_TRUE(IsMapped("IxTreskoRes.so"));
+    EXPECT_NE(GetModuleHandleW(L"IxTreskoRes.dll"), nullptr);
     EXPECT_TRUE(zorn::CommandStack::Instance().Find(L"KORVEL", true));
     zorn::ExecuteCommandLine(L"UNLOAD korvel");
     EXPECT_EQ(output.lines, (std::vector<std::wstring>{L"Module korvel unloaded."}));
     EXPECT_FALSE(zorn::CommandStack::Instance().Find(L"KORVEL", true));
-    EXPECT_FALSE(IsMapped("IxTreskoRes.so"));
+    EXPECT_EQ(GetModuleHandleW(L"IxTreskoRes.dll"), nullptr);
     EXPECT_FALSE(IsMapped("korvel.so"));
 }
 

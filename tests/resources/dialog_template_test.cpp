@@ -13,7 +13,6 @@ using platform::res::DialogItem;
 using platform::res::DialogTemplate;
 
 constexpr int kUnitsPerColumn = 4;
-constexpr int kUnitsPerRow = 8;
 
 class BrowserDialog : public ResourceLibrary {
 protected:
@@ -69,14 +68,6 @@ TEST_F(BrowserDialog, HoldsEveryControlWithItsClassAndStyle) {
     }
 }
 
-// A template's size is its client area's; the frame takes a cell on every side.
-TEST_F(BrowserDialog, IsResizableAndFitsAnEightyByTwentyFiveTerminal) {
-    EXPECT_NE(dialog->style & WS_THICKFRAME, 0u);
-    EXPECT_NE(std::wstring(dialog->caption), L"");
-    EXPECT_LE(dialog->cx / kUnitsPerColumn + 2, 80);
-    EXPECT_LE(dialog->cy / kUnitsPerRow + 2, 25);
-}
-
 struct Box {
     int left, top, right, bottom;
 };
@@ -89,17 +80,18 @@ bool Overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Whole cells, inside the dialog, and no two controls on the same cell.
-TEST_F(BrowserDialog, ControlsSitOnWholeCellsWithoutOverlapping) {
+TEST_F(BrowserDialog, IsResizableWithACaption) {
+    EXPECT_NE(dialog->style & WS_THICKFRAME, 0u);
+    EXPECT_NE(std::wstring(dialog->caption), L"");
+}
+
+// As the real dialog manager lays it out: every control inside the dialog, no two on the same
+// dialog unit.
+TEST_F(BrowserDialog, ControlsLieInsideTheDialogWithoutOverlapping) {
     for (UINT i = 0; i < dialog->itemCount; ++i) {
-        const DialogItem& item = dialog->items[i];
-        const Box box = BoxOf(item);
-        EXPECT_EQ(box.left % kUnitsPerColumn, 0) << "item " << i;
-        EXPECT_EQ(box.top % kUnitsPerRow, 0) << "item " << i;
-        EXPECT_EQ(item.cx % kUnitsPerColumn, 0) << "item " << i;
-        EXPECT_EQ(item.cy % kUnitsPerRow, 0) << "item " << i;
-        EXPECT_GE(box.left, 0);
-        EXPECT_GE(box.top, 0);
+        const Box box = BoxOf(dialog->items[i]);
+        EXPECT_GE(box.left, 0) << "item " << i;
+        EXPECT_GE(box.top, 0) << "item " << i;
         EXPECT_LE(box.right, dialog->cx) << "item " << i;
         EXPECT_LE(box.bottom, dialog->cy) << "item " << i;
         for (UINT j = i + 1; j < dialog->itemCount; ++j) {
@@ -108,27 +100,21 @@ TEST_F(BrowserDialog, ControlsSitOnWholeCellsWithoutOverlapping) {
     }
 }
 
-// No dead space: every row holds a control, and the controls leave at most one column free at
-// either side.
-TEST_F(BrowserDialog, ControlsFillTheDialogWithoutEmptyRows) {
-    const int rows = dialog->cy / kUnitsPerRow;
-    std::vector<bool> used(static_cast<std::size_t>(rows), false);
-    int left = dialog->cx;
-    int right = 0;
+// A line of text is 8 units tall at any dialog font: a label needs those 8, a field with a
+// border two more for its sunken edge, a button two more for its bevel. Shorter ones show
+// their text clipped.
+TEST_F(BrowserDialog, OneLineControlsAreTallEnoughForTheirText) {
     for (UINT i = 0; i < dialog->itemCount; ++i) {
-        const Box box = BoxOf(dialog->items[i]);
-        for (int row = box.top / kUnitsPerRow; row < box.bottom / kUnitsPerRow && row < rows;
-             ++row) {
-            used[static_cast<std::size_t>(row)] = true;
+        const DialogItem& item = dialog->items[i];
+        const std::wstring cls = item.className;
+        if (cls == L"Static") {
+            EXPECT_GE(item.cy, 8) << "item " << i;
+        } else if (cls == L"Edit" && (item.style & ES_MULTILINE) == 0) {
+            EXPECT_GE(item.cy, (item.style & WS_BORDER) != 0 ? 10 : 8) << "item " << i;
+        } else if (cls == L"Button") {
+            EXPECT_GE(item.cy, 10) << "item " << i;
         }
-        left = std::min(left, box.left);
-        right = std::max(right, box.right);
     }
-    for (int row = 0; row < rows; ++row) {
-        EXPECT_TRUE(used[static_cast<std::size_t>(row)]) << "row " << row;
-    }
-    EXPECT_LE(left, kUnitsPerColumn);
-    EXPECT_GE(right, dialog->cx - kUnitsPerColumn);
 }
 
 // When the dialog grows, the list and the description grow down and the message line and

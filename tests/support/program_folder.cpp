@@ -19,7 +19,7 @@ ProgramFolder::ProgramFolder(const std::set<std::string>& leftOut) {
         }
         if (kCopied.contains(name)) {
             std::filesystem::copy_file(entry.path(), folder_ / name);
-        } else if (name.ends_with(".so")) {
+        } else if (name.ends_with(".so") || name.ends_with(".dll")) {
             Link(name);
         }
     }

@@ -1,5 +1,6 @@
-// The browser's dialog template in the window system: a long description wraps at words in
-// its description box, its line break and tab stops kept.
+// The browser's dialog template in the window system: its controls on the cells they have
+// always taken, and a long description that wraps at words in its description box, its line
+// break and tab stops kept.
 #include "scripted_display.h"
 
 #include "IxTreskoRes/resource_ids.h"
@@ -62,6 +63,45 @@ protected:
     HINSTANCE library = nullptr;
     HWND dialog = nullptr;
 };
+
+// In the template's order, in cells of the dialog's client area: the mask and the list on
+// the left, the details panel on the right, the message line and the buttons below.
+const RECT kCells[] = {
+    {1, 0, 6, 1},     {7, 0, 27, 1},   {1, 1, 27, 19},   {28, 0, 39, 1},   {40, 0, 60, 1},
+    {28, 1, 39, 2},   {40, 1, 68, 2},  {28, 2, 39, 3},   {40, 2, 75, 3},   {28, 3, 39, 4},
+    {40, 3, 75, 4},   {28, 4, 39, 5},  {40, 4, 75, 5},   {28, 5, 41, 6},   {28, 6, 75, 19},
+    {1, 19, 75, 20},  {1, 20, 13, 21}, {14, 20, 34, 21}, {47, 20, 55, 21}, {56, 20, 66, 21},
+    {67, 20, 75, 21},
+};
+
+TEST_F(BrowserTemplate, ControlsTakeTheirCellsAndTheDialogFitsAnEightyByTwentyFourTerminal) {
+    std::vector<RECT> cells;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        POINT topLeft{r.left, r.top};
+        POINT bottomRight{r.right, r.bottom};
+        ScreenToClient(dialog, &topLeft);
+        ScreenToClient(dialog, &bottomRight);
+        cells.push_back({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+    }
+    ASSERT_EQ(cells.size(), std::size(kCells));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].left, kCells[i].left) << "control " << i;
+        EXPECT_EQ(cells[i].top, kCells[i].top) << "control " << i;
+        EXPECT_EQ(cells[i].right, kCells[i].right) << "control " << i;
+        EXPECT_EQ(cells[i].bottom, kCells[i].bottom) << "control " << i;
+    }
+    RECT client{};
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, 76);
+    EXPECT_EQ(client.bottom, 21);
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    EXPECT_LE(frame.right - frame.left, 80);
+    EXPECT_LE(frame.bottom - frame.top, 24);
+}
 
 TEST_F(BrowserTemplate, TheDescriptionWrapsAtWordsAndKeepsItsTabStops) {
     const HWND description = GetDlgItem(dialog, IDC_DESCRIPTION);

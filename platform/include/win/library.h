@@ -1,9 +1,11 @@
 // Loading of dynamic libraries, as the platform does it, over dlopen.
 //
-// A name ending in ".dll" or ".ocx" stands for the same name ending in ".so". A name without
-// a folder is looked for only in the folder of the library that asks, then in the host's
-// module folder (the folder of the running program unless the host sets another) — never
-// in the current folder. A name with a folder is taken as it is.
+// A name ending in ".dll" or ".ocx" names a resource-only PE image when the file of that
+// name is one (it is read as data: its resources are served, it has no code, and an image
+// with an entry point is refused), and otherwise stands for the same name ending in ".so",
+// a shared object. A name without a folder is looked for only in the folder of the library
+// that asks, then in the host's module folder (the folder of the running program unless the
+// host sets another) — never in the current folder. A name with a folder is taken as it is.
 #pragma once
 
 #include "win/types.h"

@@ -1,9 +1,14 @@
 // Resources: data compiled into a library and found through its handle.
 //
-// A library that holds resources exports a directory under KORVEL_RESOURCE_SYMBOL. The
-// formats below are this platform's own, written for what the window system and the
-// class library read: a string table, dialog templates (sizes in dialog units), menus and
-// icons.
+// A resource-only PE library (built from a resource script) holds them in the platform's
+// binary formats; the platform decodes those into the forms below, which the window system
+// and the class library read: a string table, dialog templates (sizes in dialog units),
+// menus and icons. A shared object can also hold them in these forms directly, exporting a
+// directory under KORVEL_RESOURCE_SYMBOL.
+//
+// An icon shows in a character display by its text form: the "Glyph" text chunk of one of
+// its PNG images (a few characters) in the colour named by its "Colour" chunk (black, red,
+// green, yellow, blue, magenta, cyan or white). An icon without one shows nothing there.
 #pragma once
 
 #include "win/types.h"

@@ -27,7 +27,7 @@ RECT OuterRect(const platform::res::DialogTemplate& tmpl) {
 bool CreateItems(HWND dialog, HINSTANCE instance, const platform::res::DialogTemplate& tmpl) {
     for (UINT i = 0; i < tmpl.itemCount; ++i) {
         const platform::res::DialogItem& item = tmpl.items[i];
-        const RECT r = DialogUnitsToCells(item.x, item.y, item.cx, item.cy);
+        const RECT r = DialogItemCells(item);
         const HWND control = CreateWindowExW(
             item.exStyle | WS_EX_NOPARENTNOTIFY, item.className, item.text, item.style | WS_CHILD,
             r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
