@@ -32,7 +32,7 @@ endif()
 # The folders whose targets build for Windows so far. Under each, targets that cannot build
 # for Windows stay behind `if(NOT WIN32)` with the reason beside them.
 set(KORVEL_WIN32_FOLDERS
-    platform platform/core platform/text
+    platform platform/core platform/text platform/ui
     zorn zorn/sdk zorn/units
     resources
     tests tests/platform_core tests/units

@@ -1,15 +1,19 @@
 #include "afx/handle_maps.h"
 #include "afx/last_permanent.h"
 #include "afx/wnd.h"
+#ifndef _WIN32
 #include "core/idle_handlers.h"
+#endif
 
 namespace {
 
 platform::afx::HandleMap<CWnd, HWND>& Windows() {
     static platform::afx::HandleMap<CWnd, HWND>* map = [] {
         auto* created = new platform::afx::HandleMap<CWnd, HWND>;
+#ifndef _WIN32
         platform::ui::AddIdleHandler(
             [created] { created->Purge([](HWND h) { return IsWindow(h) != FALSE; }); });
+#endif
         return created;
     }();
     return *map;
@@ -35,6 +39,11 @@ CWnd* CWnd::FromHandle(HWND window) {
     if (CWnd* temporary = Windows().Temporary(window)) {
         return temporary;
     }
+#ifdef _WIN32
+    // No idle time of the window system reaches the library here: the objects of windows
+    // that are gone are freed before another one is made.
+    Windows().Purge([](HWND h) { return IsWindow(h) != FALSE; });
+#endif
     auto created = std::make_unique<CWnd>();
     created->m_hWnd = window;
     created->m_temporary = true;
