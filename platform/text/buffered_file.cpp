@@ -3,15 +3,14 @@
 #include "os_file.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
 BufferedFile::BufferedFile(OsFile file, const OpenRequest& request)
-    : file_(file), readable_(request.read), writable_(request.write),
-      text_(request.text), append_(request.append),
-      buffer_(std::make_unique<unsigned char[]>(kBufferSize)) {
+    : file_(file), readable_(request.read), writable_(request.write), text_(request.text),
+      append_(request.append), buffer_(std::make_unique<unsigned char[]>(kBufferSize)) {
     if (append_) {
         base_ = std::max<std::int64_t>(0, SeekFile(file_, 0, SEEK_END));
     }

@@ -1,5 +1,5 @@
-// A buffered file over the operating system's file, with the platform's text mode: CR LF reads as LF, LF
-// writes as CR LF. Positions are byte offsets in the file in both modes.
+// A buffered file over the operating system's file, with the platform's text mode: CR LF reads as
+// LF, LF writes as CR LF. Positions are byte offsets in the file in both modes.
 //
 // Reading and writing share one buffer. While reading, a seek to a position still in the
 // buffer only moves within it, so that a reader that looks a few bytes ahead and goes back

@@ -2,8 +2,8 @@
 
 #include "afx/file.h"
 #include "os_error.h"
-#include "win/runtime_file.h"
 #include "platform/utf8.h"
+#include "win/runtime_file.h"
 
 #include "os_file.h"
 
@@ -44,7 +44,6 @@ bool IsWellFormedPath(std::wstring_view path) {
     }
     return true;
 }
-
 
 std::optional<OpenRequest> RequestFromMode(const wchar_t* mode) {
     if (mode == nullptr) {

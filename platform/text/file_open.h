@@ -19,10 +19,10 @@ namespace platform {
 struct OpenRequest {
     bool read = false;
     bool write = false;
-    bool create = false;   // create the file when it is missing
-    bool truncate = false; // empty an existing file
-    bool append = false;   // every write goes to the end
-    bool text = true;      // the platform's text mode
+    bool create = false;        // create the file when it is missing
+    bool truncate = false;      // empty an existing file
+    bool append = false;        // every write goes to the end
+    bool text = true;           // the platform's text mode
     int shareFlag = _SH_DENYNO; // what others may do with the file meanwhile (Windows only)
 };
 

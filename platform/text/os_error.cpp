@@ -144,7 +144,8 @@ void ThrowFileError(int error, const wchar_t* fileName) {
 void ThrowSeekError(int error, const wchar_t* fileName) {
     const FileError reported = FileErrorFromErrno(error);
     AfxThrowFileException(CFileException::badSeek,
-                          error == InvalidArgumentError() ? kErrorNegativeSeek : reported.osError, fileName);
+                          error == InvalidArgumentError() ? kErrorNegativeSeek : reported.osError,
+                          fileName);
 }
 
 } // namespace platform

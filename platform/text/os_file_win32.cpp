@@ -141,8 +141,9 @@ bool WriteFully(OsFile file, const void* buffer, std::size_t count) {
 }
 
 std::int64_t SeekFile(OsFile file, std::int64_t offset, int whence) {
-    const DWORD method = whence == SEEK_SET ? FILE_BEGIN : whence == SEEK_CUR ? FILE_CURRENT
-                                                                              : FILE_END;
+    const DWORD method = whence == SEEK_SET   ? FILE_BEGIN
+                         : whence == SEEK_CUR ? FILE_CURRENT
+                                              : FILE_END;
     LARGE_INTEGER distance{};
     distance.QuadPart = offset;
     LARGE_INTEGER position{};

@@ -23,7 +23,8 @@ const SystemCharset* SystemCharset::Make(UINT codePage) {
 }
 
 SystemCharset::SystemCharset(UINT codePage, const CPINFO& info)
-    : codePage_(codePage), utf8_(codePage == CP_UTF8), maxBytes_(static_cast<int>(info.MaxCharSize)),
+    : codePage_(codePage), utf8_(codePage == CP_UTF8),
+      maxBytes_(static_cast<int>(info.MaxCharSize)),
       replacement_(utf8_ ? "\xEF\xBF\xBD" : reinterpret_cast<const char*>(info.DefaultChar)) {}
 
 bool SystemCharset::IsLeadByte(unsigned char byte) const {
@@ -32,13 +33,22 @@ bool SystemCharset::IsLeadByte(unsigned char byte) const {
 
 int SystemCharset::SequenceLength(unsigned char lead) const {
     if (utf8_) {
-        return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        // A byte that cannot begin a character is one undefined byte.
+        return lead >= 0xF5 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
     }
     return IsLeadByte(lead) ? 2 : 1;
 }
 
 Decoded SystemCharset::Decode(const unsigned char* p, const unsigned char* end) const {
     const int length = SequenceLength(*p);
+    if (utf8_) {
+        // A sequence broken off by a byte that does not continue it is undefined up to there.
+        for (int i = 1; i < length && p + i < end; ++i) {
+            if ((p[i] & 0xC0) != 0x80) {
+                return {Decoded::Status::Invalid, i, 0, {}};
+            }
+        }
+    }
     if (end - p < length) {
         return {Decoded::Status::Incomplete, static_cast<int>(end - p), 0, {}};
     }
@@ -53,7 +63,9 @@ Decoded SystemCharset::Decode(const unsigned char* p, const unsigned char* end) 
 
 Encoded SystemCharset::Encode(const wchar_t* p, const wchar_t* end) const {
     int units = 1;
-    if (IsHigh(*p)) {
+    // Only UTF-8 joins a surrogate pair; the other code pages take each unit by itself, and
+    // a surrogate half is a character they lack.
+    if (utf8_ && IsHigh(*p)) {
         if (p + 1 == end) {
             return {Encoded::Status::Incomplete, 0, 0, {}};
         }
