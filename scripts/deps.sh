@@ -11,6 +11,9 @@ start_packages=(
     g++ cmake make pkg-config
     libicu-dev libncurses-dev
     libchm-dev fp-utils
+    # The resource library is a PE DLL on Linux too: windres (with mingw-w64's preprocessor
+    # and <windows.h>) and the PE linker make it.
+    binutils-mingw-w64-i686 gcc-mingw-w64-i686-posix
 )
 
 # What the tests, the benchmarks and the fuzz targets add to that.
@@ -18,7 +21,6 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     tmux
-    binutils-mingw-w64-i686 gcc-mingw-w64-i686-posix
 )
 
 # The Windows build and its tests under Wine: mingw-w64, Wine (32-bit), a display for windows.
@@ -64,8 +66,10 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-# Wine's 32-bit half comes from the i386 architecture.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
+# Wine's 32-bit half comes from the i386 architecture; the start needs none of it, and adding
+# it changes what apt offers for the whole machine.
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
+    ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo dpkg --add-architecture i386
 fi
 $sudo apt-get update

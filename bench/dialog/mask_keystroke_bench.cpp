@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +30,8 @@ using platform::ui::InputEvent;
 using platform::ui::Key;
 
 constexpr std::size_t kRecords = 100000;
+// Masks up to this long are typed; longer ones are set at once, which is one change.
+constexpr std::size_t kTypedLength = 64;
 
 double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -106,8 +109,9 @@ std::size_t VectorLoop(const std::wstring& mask) {
     return matches;
 }
 
-// The mask is typed up to its last character; then each iteration types that character or
-// takes it back with Backspace, each a keystroke that rebuilds the list.
+// The mask is typed up to its last character (a long one set at once); then each iteration
+// types that character or takes it back with Backspace, each a keystroke that rebuilds the
+// list.
 void MaskKeystroke(benchmark::State& state, const std::wstring& mask, bool redraw) {
     const std::wstring shorter = mask.substr(0, mask.size() - 1);
     double keystrokes = 0.0;
@@ -116,8 +120,13 @@ void MaskKeystroke(benchmark::State& state, const std::wstring& mask, bool redra
     double listed = 0.0;
     CKorvel dialog;
     const auto work = [&] {
-        for (const wchar_t c : shorter) {
-            platform::ui::DispatchInput(KeyOf(Key::Character, c));
+        if (shorter.size() > kTypedLength) {
+            dialog.maskEdit.SetWindowText(shorter.c_str());
+            dialog.maskEdit.SetSel(-1, -1);
+        } else {
+            for (const wchar_t c : shorter) {
+                platform::ui::DispatchInput(KeyOf(Key::Character, c));
+            }
         }
         bool longer = true;
         for (auto _ : state) {
@@ -157,6 +166,31 @@ void MaskKeystroke(benchmark::State& state, const std::wstring& mask, bool redra
     state.counters["vs_vector"] = vectorLoops > 0.0 ? keystrokes / vectorLoops : 0.0;
 }
 
+// Keystroke milliseconds by mask length, for the growth counters.
+std::map<std::string, std::map<std::int64_t, double>> keystrokeMs;
+
+// A mask of `state.range(0)` characters made of `piece` over and over: the keystroke's cost
+// against the mask's length, beside that of a mask a tenth as long ("tenth_ms", "vs_tenth").
+void LongMaskKeystroke(benchmark::State& state, const std::wstring& start,
+                       const std::wstring& piece) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    std::wstring mask = start;
+    while (mask.size() < length) {
+        mask += piece;
+    }
+    mask.resize(length);
+    MaskKeystroke(state, mask, false);
+    const std::wstring whole = start + piece;
+    const std::string family(whole.begin(), whole.end());
+    const double ms = state.counters["keystroke_ms"];
+    keystrokeMs[family][state.range(0)] = ms;
+    const auto tenth = keystrokeMs[family].find(state.range(0) / 10);
+    if (tenth != keystrokeMs[family].end()) {
+        state.counters["tenth_ms"] = tenth->second;
+        state.counters["vs_tenth"] = ms / tenth->second;
+    }
+}
+
 // About one name in twenty matches, or every name.
 BENCHMARK_CAPTURE(MaskKeystroke, some, std::wstring(L"SNAP*MODE*"), false)
     ->Unit(benchmark::kMillisecond);
@@ -164,6 +198,21 @@ BENCHMARK_CAPTURE(MaskKeystroke, every, std::wstring(L"**"), false)->Unit(benchm
 BENCHMARK_CAPTURE(MaskKeystroke, some_redrawn, std::wstring(L"SNAP*MODE*"), true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MaskKeystroke, every_redrawn, std::wstring(L"**"), true)
+    ->Unit(benchmark::kMillisecond);
+
+// A set that never closes, as "[" and letters typed on; and alternatives that every name
+// is matched against, each too long for none.
+BENCHMARK_CAPTURE(LongMaskKeystroke, unclosed_set, std::wstring(L"["), std::wstring(L"A"))
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LongMaskKeystroke, alternatives, std::wstring(L""), std::wstring(L"S*P,"))
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -50,22 +50,28 @@ BOOL ReadCatalogue(IxCStdioFile& file, LPCTSTR path, CObList& records) {
     // length: a record's text then takes one allocation, not one for each doubling.
     CString line;
     CString description;
-    while (file.ReadString(line)) {
-        // A line of blanks is no empty line: it becomes an entry of its own.
-        if (line.IsEmpty()) {
-            continue;
+    // Out of memory, the records made so far are kept, and the file is closed.
+    try {
+        while (file.ReadString(line)) {
+            // A line of blanks is no empty line: it becomes an entry of its own.
+            if (line.IsEmpty()) {
+                continue;
+            }
+            line.Trim();
+            std::unique_ptr<CSysRcd> record(new (std::nothrow) CSysRcd);
+            if (record == nullptr) {
+                throw std::bad_alloc();
+            }
+            ReadEntryLine(line, *record);
+            file.ReadString(description);
+            record->description = description;
+            records.AddTail(record.get());
+            record.release();
         }
-        line.Trim();
-        std::unique_ptr<CSysRcd> record(new (std::nothrow) CSysRcd);
-        if (record == nullptr) {
-            ixutPrintf(LoadResString(IDS_NO_MEMORY));
-            return FALSE;
-        }
-        ReadEntryLine(line, *record);
-        file.ReadString(description);
-        record->description = description;
-        records.AddTail(record.get());
-        record.release();
+    } catch (const std::bad_alloc&) {
+        file.Abort();
+        ixutPrintf(LoadResString(IDS_NO_MEMORY), path);
+        return FALSE;
     }
 
     file.Close();

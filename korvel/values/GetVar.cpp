@@ -67,12 +67,13 @@ void CopyHostString(const wchar_t* text) {
 }
 
 // Toward zero. A real beyond the 32-bit range, or not a number, has no integer value.
-int TruncateReal(double real) {
+bool Truncated(double real, int& value) {
     const double whole = std::trunc(real);
     if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())) {
-        return -1;
+        return false;
     }
-    return static_cast<int>(whole);
+    value = static_cast<int>(whole);
+    return true;
 }
 
 } // namespace
@@ -108,9 +109,14 @@ LPCTSTR GetVarText(LPCTSTR name) {
 }
 
 int GetVarInt(LPCTSTR name) {
+    int value = -1;
+    return ReadIntVar(name, value) ? value : -1;
+}
+
+bool ReadIntVar(LPCTSTR name, int& value) {
     double number = 0.0;
     // A short or long is exact as a real, and whole: truncating leaves it as it was.
-    return CHostValue(name).Number(false, number) ? TruncateReal(number) : -1;
+    return CHostValue(name).Number(false, number) && Truncated(number, value);
 }
 
 double GetVarReal(LPCTSTR name) {
@@ -134,15 +140,21 @@ bool ReadPointVar(LPCTSTR name, double (&point)[3]) {
     return true;
 }
 
-CString ReadTextVar(LPCTSTR name) {
+bool ReadTextVar(LPCTSTR name, CString& text) {
     {
         const CHostValue host(name);
+        if (!host.IsRead()) {
+            text.Empty();
+            return false;
+        }
         if (host.Type() == IX_RTSTR) {
-            const wchar_t* text = host.Buffer().text;
-            return CString(text != nullptr ? text : L"");
+            const wchar_t* hostText = host.Buffer().text;
+            text = hostText != nullptr ? hostText : L"";
+            return true;
         }
     }
-    return CString(GetVarText(name));
+    text = GetVarText(name);
+    return true;
 }
 
 CString FormatNumber(double value, int unitMode, int precision) {
@@ -164,15 +176,4 @@ CString FormatPoint(const double (&point)[3], int coordinates, int unitMode, int
         text += FormatNumber(point[i], unitMode, precision);
     }
     return text;
-}
-
-bool FormatPointVar(LPCTSTR name, int coordinates, int unitMode, int precision, LPCTSTR separator,
-                    CString& text) {
-    text.Empty();
-    double point[3];
-    if (!ReadPointVar(name, point)) {
-        return false;
-    }
-    text = FormatPoint(point, coordinates, unitMode, precision, separator);
-    return true;
 }

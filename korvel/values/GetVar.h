@@ -23,8 +23,11 @@ bool ReadRealVar(LPCTSTR name, double& value);
 // any other value.
 bool ReadPointVar(LPCTSTR name, double (&point)[3]);
 // A text variable's whole text; for any other variable the text GetVarText gives. A long
-// text is not cut to GetVarText's buffer, nor replaced by its error text.
-CString ReadTextVar(LPCTSTR name);
+// text is not cut to GetVarText's buffer, nor replaced by its error text. False (and an
+// empty text) when the host gives no value at all.
+bool ReadTextVar(LPCTSTR name, CString& text);
+// The value as GetVarInt gives it; false where GetVarInt gives -1 for want of a number.
+bool ReadIntVar(LPCTSTR name, int& value);
 
 // ixdbRToS in a buffer of 256 characters; empty when the host cannot format the number.
 CString FormatNumber(double value, int unitMode, int precision);
@@ -32,7 +35,3 @@ CString FormatNumber(double value, int unitMode, int precision);
 // between them.
 CString FormatPoint(const double (&point)[3], int coordinates, int unitMode, int precision,
                     LPCTSTR separator);
-// A point variable's coordinates as FormatPoint gives them: 2 for a 2D point, 3 for a 3D
-// point or vector. False (and an empty text) when the host gives no point.
-bool FormatPointVar(LPCTSTR name, int coordinates, int unitMode, int precision, LPCTSTR separator,
-                    CString& text);

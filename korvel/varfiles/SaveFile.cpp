@@ -4,6 +4,7 @@
 #include "module/ModuleEntry.h"
 #include "values/GetVar.h"
 #include "values/VariableRules.h"
+#include "win/fileapi.h"
 
 #include "IxTreskoRes/resource_ids.h"
 
@@ -15,26 +16,23 @@ CString NumberText(int value) {
     return text;
 }
 
-CString IntegerText(const CString& name) {
+bool IntegerText(const CString& name, CString& text) {
     const UINT rules = VarRules(name);
-    if ((rules & (vrDragModeWords | vrUcsIconWords)) != 0) {
-        return VarWordText(GetVarInt(name), rules);
-    }
     if ((rules & vrDegrees) != 0) {
-        return WholeDegreesText(GetVarReal(name));
+        double radians = 0.0;
+        if (!ReadRealVar(name, radians)) {
+            return false;
+        }
+        text = WholeDegreesText(radians);
+        return true;
     }
-    return NumberText(GetVarInt(name));
-}
-
-CString RealText(const CString& name, int lunits, int luprec) {
-    double value = 0.0;
-    return ReadRealVar(name, value) ? FormatNumber(value, lunits, luprec) : CString();
-}
-
-CString PointText(const CString& name, int coordinates, int lunits, int luprec) {
-    CString text;
-    FormatPointVar(name, coordinates, lunits, luprec, LoadResString(IDS_POINT_SEPARATOR), text);
-    return text;
+    int value = 0;
+    if (!ReadIntVar(name, value)) {
+        return false;
+    }
+    text = (rules & (vrDragModeWords | vrUcsIconWords)) != 0 ? VarWordText(value, rules)
+                                                             : NumberText(value);
+    return true;
 }
 
 bool IsEnclosed(const CString& value) {
@@ -49,25 +47,31 @@ std::wstring Key(const CString& name) {
 
 } // namespace
 
-CString SaveValueText(const CSysRcd& record, int lunits, int luprec) {
+bool SaveValueText(const CSysRcd& record, int lunits, int luprec, CString& text) {
     switch (record.typeIndex) {
     case vtPoint2D:
     case vtPoint3D:
     case vtVector3D:
-        return PointText(record.name, PointCoordinates(record.typeIndex), lunits, luprec);
+        return FilePointText(record.name, PointCoordinates(record.typeIndex), lunits, luprec,
+                             LoadResString(IDS_POINT_SEPARATOR), text);
     case vtReal:
-        return RealText(record.name, lunits, luprec);
+        return FileRealText(record.name, lunits, luprec, text);
     case vtEnum:
     case vtInteger:
     case vtShort:
     case vtSwitch:
-        return IntegerText(record.name);
+        return IntegerText(record.name, text);
     case vtChar:
-        return ReadTextVar(record.name);
+        return ReadTextVar(record.name, text);
     case vtString:
-        return QuotedForSaveFile(ReadTextVar(record.name));
+        if (!ReadTextVar(record.name, text)) {
+            return false;
+        }
+        text = QuotedForSaveFile(text);
+        return true;
     default:
-        return CString();
+        text.Empty();
+        return true;
     }
 }
 
@@ -110,7 +114,8 @@ int CVarTypeLookup::Find(const CString& name) const {
     return found == types.end() ? -1 : found->second;
 }
 
-CRestoreLog::CRestoreLog() : baseName(GetVarText(L"DWGNAME")) {
+CRestoreLog::CRestoreLog() {
+    CString baseName = GetVarText(L"DWGNAME");
     const int stop = baseName.Find(L'.');
     if (stop >= 0) {
         baseName = baseName.Left(stop);
@@ -120,12 +125,19 @@ CRestoreLog::CRestoreLog() : baseName(GetVarText(L"DWGNAME")) {
 
 void CRestoreLog::AddFailure(const CString& name) {
     ++failures;
-    if (!file.IsOpen() && !file.Open(logName)) {
+    if (!file.IsOpen() && !file.Open(logName, false)) {
         return;
     }
-    file.WriteLine(name + LoadResString(IDS_RESTORE_LOG_LINE));
+    file.WriteLine(name, name + LoadResString(IDS_RESTORE_LOG_LINE));
+    ++logged;
 }
 
 void CRestoreLog::Close() {
-    file.Close();
+    written = file.Close() && logged == failures;
+}
+
+CString CRestoreLog::FullName() const {
+    WCHAR full[MAX_PATH];
+    const DWORD length = GetFullPathNameW(logName, MAX_PATH, full, nullptr);
+    return length > 0 && length < MAX_PATH ? CString(full) : logName;
 }

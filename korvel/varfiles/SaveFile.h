@@ -12,11 +12,11 @@
 class CSysRcd;
 
 // The value text of a variable's line, read from the host now, by the record's type:
-// coordinates and reals in the unit mode `lunits` with precision `luprec`, integers as
-// numbers or as the words of DRAGMODE and UCSICON, UCSAXISANG in whole degrees, text as the
-// host gives it ("String" values quoted where restore needs it). Empty when the host gives
-// no value of the type.
-CString SaveValueText(const CSysRcd& record, int lunits, int luprec);
+// coordinates and reals in the unit mode `lunits` with precision `luprec` where that reads
+// back as the same number (FileNumberText), integers as numbers or as the words of DRAGMODE
+// and UCSICON, UCSAXISANG in whole degrees, text as the host gives it ("String" values
+// quoted where restore needs it). False when the host gives no value of the type.
+bool SaveValueText(const CSysRcd& record, int lunits, int luprec, CString& text);
 
 // The double quotes around a "String" value: the writer's rule and the reader's, kept
 // together so that a value comes back as it was saved.
@@ -56,25 +56,31 @@ private:
 };
 
 // The restore log: the variables that a restore could not set, in a file named after the
-// drawing, opened only when the first one fails.
+// drawing, started only when the first one fails and put in place when the restore ends.
+// Whatever holds its name is never written through: a link or anything but a file there is
+// left as it is, and the log is then not written.
 class CRestoreLog {
 public:
     // Takes the drawing's base name (DWGNAME up to its first full stop) and makes the log's
     // name from it with text 337.
     CRestoreLog();
 
-    // Counts the failure and writes the name and text 329 into the log, opening the log
-    // first if it is not open yet (text 322 on the command line each time that fails).
+    // Counts the failure and writes the name and text 329 into the log, starting the log
+    // first if it is not started yet (text 322 on the command line each time that fails).
     void AddFailure(const CString& name);
-    // Closes the log if it was opened (text 336 when it could not be written in full).
+    // Puts the log in place if it was started.
     void Close();
 
     int Failures() const { return failures; }
-    const CString& BaseName() const { return baseName; }
+    // Whether every failure is in the log, once it is closed.
+    bool Written() const { return written; }
+    // The log's full path, for the user to find it.
+    CString FullName() const;
 
 private:
-    CString baseName;
     CString logName;
     CVarFileStream file;
     int failures = 0;
+    int logged = 0;
+    bool written = false;
 };

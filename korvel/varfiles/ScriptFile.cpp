@@ -4,59 +4,51 @@
 #include "ixscript.h"
 #include "values/GetVar.h"
 #include "values/VariableRules.h"
-
-#include <cwchar>
+#include "varfiles/VarFiles.h"
 
 namespace {
 
 // Coordinates and reals in plain decimals, whatever the dialog's unit mode is.
 const int kDecimal = 2;
 
-CString PointText(const CString& name, int coordinates, int luprec) {
-    CString text;
-    if (!FormatPointVar(name, coordinates, kDecimal, luprec, L" ", text)) {
-        return CString();
+bool PointText(const CString& name, int coordinates, int luprec, CString& text) {
+    if (!FilePointText(name, coordinates, kDecimal, luprec, L" ", text)) {
+        return false;
     }
-    return L"'(" + text + L")";
+    text = L"'(" + text + L")";
+    return true;
 }
 
-CString RealText(const CString& name, int luprec) {
-    double value = 0.0;
-    return ReadRealVar(name, value) ? FormatNumber(value, kDecimal, luprec) : CString();
-}
-
-CString IntegerText(const CString& name) {
-    CString text;
+bool IntegerText(const CString& name, CString& text) {
     if (HasVarRule(name, vrDegrees)) {
         // Radians, as the host takes them from a script; in full, because "%f" would turn a
         // whole number of degrees into a hair less.
-        return ExactRealText(GetVarReal(name));
+        double radians = 0.0;
+        if (!ReadRealVar(name, radians)) {
+            return false;
+        }
+        text = ExactRealText(radians);
+        return true;
     }
-    text.Format(L"%d", GetVarInt(name));
-    return text;
+    int value = 0;
+    if (!ReadIntVar(name, value)) {
+        return false;
+    }
+    text.Format(L"%d", value);
+    return true;
 }
 
-CString TextValue(const CString& name) {
-    const CString text = ReadTextVar(name);
-    // The host's script clears these with a full stop; an empty string would not be taken.
-    if (text.IsEmpty() && HasVarRule(name, vrClearedByFullStop)) {
-        return L"\".\"";
+bool TextValue(const CString& name, CString& text) {
+    if (!ReadTextVar(name, text)) {
+        return false;
     }
-    return ScriptString(text);
+    // The host's script clears these with a full stop; an empty string would not be taken.
+    text = text.IsEmpty() && HasVarRule(name, vrClearedByFullStop) ? CString(L"\".\"")
+                                                                   : ScriptString(text);
+    return true;
 }
 
 } // namespace
-
-CString ExactRealText(double value) {
-    CString text;
-    for (const LPCTSTR format : {L"%.15g", L"%.16g", L"%.17g"}) {
-        text.Format(format, value);
-        if (std::wcstod(text, nullptr) == value) {
-            break;
-        }
-    }
-    return text;
-}
 
 CString ScriptString(const CString& text) {
     CString quoted = L"\"";
@@ -72,24 +64,25 @@ CString ScriptString(const CString& text) {
     return quoted + L"\"";
 }
 
-CString ScriptValueText(const CSysRcd& record, int luprec) {
+bool ScriptValueText(const CSysRcd& record, int luprec, CString& text) {
     switch (record.typeIndex) {
     case vtPoint2D:
     case vtPoint3D:
     case vtVector3D:
-        return PointText(record.name, PointCoordinates(record.typeIndex), luprec);
+        return PointText(record.name, PointCoordinates(record.typeIndex), luprec, text);
     case vtReal:
-        return RealText(record.name, luprec);
+        return FileRealText(record.name, kDecimal, luprec, text);
     case vtEnum:
     case vtInteger:
     case vtShort:
     case vtSwitch:
-        return IntegerText(record.name);
+        return IntegerText(record.name, text);
     case vtChar:
     case vtString:
-        return TextValue(record.name);
+        return TextValue(record.name, text);
     default:
-        return CString();
+        text.Empty();
+        return true;
     }
 }
 
@@ -97,6 +90,11 @@ CString ScriptLine(const CSysRcd& record, const CString& value) {
     if (record.readOnly) {
         return L"; read-only - " + record.name + L" " + value;
     }
-    const CString call = L"(setvar \"" + record.name + L"\" " + value + L")";
+    // The name is a script string too: no catalogue entry can end it early.
+    const CString call = L"(setvar " + ScriptString(record.name) + L" " + value + L")";
     return HasVarRule(record.name, vrScriptCommentedOut) ? L"; " + call : call;
+}
+
+CString NoValueLine(const CSysRcd& record) {
+    return L"; " + record.name + L": no value";
 }

@@ -5,9 +5,12 @@
 #include "textio/IxCStdioFile.h"
 #include "values/GetVar.h"
 #include "win/codepage.h"
+#include "win/fileapi.h"
 
 #include "IxTreskoRes/resource_ids.h"
 
+#include <algorithm>
+#include <cwchar>
 #include <numeric>
 
 namespace {
@@ -81,6 +84,79 @@ bool IsSurrogatePair(const CString& text, int index) {
            text[index + 1] >= 0xDC00 && text[index + 1] <= 0xDFFF;
 }
 
+// The host's finest precision and its plain decimal unit mode.
+const int kMaxPrecision = 8;
+const int kDecimal = 2;
+
+bool ReadsBackAs(const CString& text, int unitMode, double value) {
+    double read = 0.0;
+    return !text.IsEmpty() && ixdbDisToF(text, unitMode, &read) == IX_RTNORM && read == value;
+}
+
+// So many names are shown; the rest are counted.
+const std::size_t kNamesShown = 5;
+
+CString NameList(const std::vector<CString>& names) {
+    CString list;
+    for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) {
+        list += (i > 0 ? L", " : L"") + names[i];
+    }
+    if (names.size() > kNamesShown) {
+        CString more;
+        more.Format(LoadResString(IDS_MORE_NAMES).GetString(),
+                    static_cast<int>(names.size() - kNamesShown));
+        list += L" " + more;
+    }
+    return list;
+}
+
+// The folder part of a path, without its last separator; "." for a bare name.
+CString FolderOf(const CString& path) {
+    int last = -1;
+    for (int i = 0; i < path.GetLength(); ++i) {
+        if (path[i] == L'\\' || path[i] == L'/') {
+            last = i;
+        }
+    }
+    if (last < 0) {
+        return L".";
+    }
+    return last == 0 ? path.Left(1) : path.Left(last);
+}
+
+const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// The platform names the file reached with the prefix of long paths; without it the path
+// is the one every call takes.
+CString WithoutLongPathPrefix(const CString& path) {
+    if (path.Left(8) == L"\\\\?\\UNC\\") {
+        return L"\\\\" + path.Mid(8);
+    }
+    return path.Left(4) == L"\\\\?\\" ? path.Mid(4) : path;
+}
+
+// The file that writing to `path` reaches, links resolved; false when it is no file that
+// may be written. `exists` tells whether there is one at all.
+bool FindWrittenFile(LPCTSTR path, CString& file, bool& exists) {
+    HANDLE handle = CreateFileW(path, GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        exists = false;
+        file = path;
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    }
+    exists = true;
+    WCHAR found[MAX_PATH];
+    const bool isFile = GetFileType(handle) == FILE_TYPE_DISK;
+    const DWORD length = GetFinalPathNameByHandleW(handle, found, MAX_PATH, 0);
+    CloseHandle(handle);
+    if (!isFile || length == 0 || length >= MAX_PATH) {
+        return false;
+    }
+    file = WithoutLongPathPrefix(found);
+    return true;
+}
+
 } // namespace
 
 CString ChooseVarFile(bool openFile) {
@@ -140,54 +216,169 @@ bool FitsAnsi(const CString& text) {
     return true;
 }
 
+CString FileNumberText(double value, int unitMode, int precision) {
+    const CString shown = FormatNumber(value, unitMode, precision);
+    if (ReadsBackAs(shown, unitMode, value)) {
+        return shown;
+    }
+    for (int finer = std::max(precision, 0) + 1; finer <= kMaxPrecision; ++finer) {
+        const CString text = FormatNumber(value, unitMode, finer);
+        if (ReadsBackAs(text, unitMode, value)) {
+            return text;
+        }
+    }
+    const CString exact = ExactRealText(value);
+    return ReadsBackAs(exact, kDecimal, value) ? exact : shown;
+}
+
+CString ExactRealText(double value) {
+    CString text;
+    for (const LPCTSTR format : {L"%.15g", L"%.16g", L"%.17g"}) {
+        text.Format(format, value);
+        if (std::wcstod(text, nullptr) == value) {
+            break;
+        }
+    }
+    return text;
+}
+
+bool FileRealText(LPCTSTR name, int unitMode, int precision, CString& text) {
+    double value = 0.0;
+    if (!ReadRealVar(name, value)) {
+        return false;
+    }
+    text = FileNumberText(value, unitMode, precision);
+    return true;
+}
+
+bool FilePointText(LPCTSTR name, int coordinates, int unitMode, int precision, LPCTSTR separator,
+                   CString& text) {
+    double point[3];
+    if (!ReadPointVar(name, point)) {
+        return false;
+    }
+    text.Empty();
+    for (int i = 0; i < coordinates; ++i) {
+        text += (i > 0 ? CString(separator) : CString()) +
+                FileNumberText(point[i], unitMode, precision);
+    }
+    return true;
+}
+
+CFileReplacement::~CFileReplacement() {
+    Abandon();
+}
+
+BOOL CFileReplacement::Begin(LPCTSTR path, bool followLink) {
+    Abandon();
+    if (!followLink) {
+        const DWORD attributes = GetFileAttributesW(path);
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+            return FALSE;
+        }
+    }
+    bool exists = false;
+    if (!FindWrittenFile(path, target, exists)) {
+        return FALSE;
+    }
+    WCHAR name[MAX_PATH];
+    if (GetTempFileNameW(FolderOf(target), L"kv", 0, name) == 0) {
+        return FALSE;
+    }
+    newPath = name;
+    replaces = exists;
+    return TRUE;
+}
+
+BOOL CFileReplacement::Commit() {
+    if (newPath.IsEmpty()) {
+        return FALSE;
+    }
+    HANDLE handle = CreateFileW(newPath, GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool flushed = handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+    }
+    const bool placed =
+        flushed && (replaces ? ReplaceFileW(target, newPath, nullptr, 0, nullptr, nullptr)
+                             : MoveFileExW(newPath, target, MOVEFILE_WRITE_THROUGH));
+    if (!placed) {
+        Abandon();
+        return FALSE;
+    }
+    newPath.Empty();
+    return TRUE;
+}
+
+void CFileReplacement::Abandon() {
+    if (!newPath.IsEmpty()) {
+        DeleteFileW(newPath);
+        newPath.Empty();
+    }
+}
+
 CVarFileStream::~CVarFileStream() {
     Close();
 }
 
-BOOL CVarFileStream::Open(LPCTSTR path) {
+BOOL CVarFileStream::Open(LPCTSTR path, bool followLink) {
     filePath = path;
-    stream.open(path);
-    if (stream.fail()) {
-        ixutPrintf(LoadResString(IDS_CANNOT_WRITE_FILE), filePath);
+    leftOut.clear();
+    if (replacement.Begin(path, followLink)) {
+        stream.open(replacement.NewPath());
+        if (!stream.fail()) {
+            open = true;
+            return TRUE;
+        }
+        replacement.Abandon();
+    }
+    ixutPrintf(LoadResString(IDS_CANNOT_WRITE_FILE), filePath);
+    return FALSE;
+}
+
+BOOL CVarFileStream::WriteLine(const CString& name, const CString& line) {
+    if (!open) {
         return FALSE;
     }
-    open = true;
-    incomplete = false;
+    if (line.Find(L'\n') >= 0 || line.Find(L'\0') >= 0 || !FitsAnsi(line)) {
+        LeaveOut(name);
+        return FALSE;
+    }
+    stream << line.GetString() << L"\n";
     return TRUE;
 }
 
-void CVarFileStream::WriteLine(const CString& line) {
-    if (!open) {
-        return;
-    }
-    if (line.Find(L'\n') >= 0 || line.Find(L'\0') >= 0 || !FitsAnsi(line)) {
-        incomplete = true;
-        return;
-    }
-    stream << line.GetString() << L"\n";
+void CVarFileStream::LeaveOut(const CString& name) {
+    leftOut.push_back(name);
 }
 
-void CVarFileStream::Close() {
+BOOL CVarFileStream::Close() {
     if (!open) {
-        return;
+        return FALSE;
     }
     open = false;
     stream.close();
-    if (incomplete || stream.fail()) {
-        ixutPrintf(LoadResString(IDS_WRITE_INCOMPLETE), filePath);
+    const bool replaced = replacement.Replaces();
+    if (stream.fail() || !replacement.Commit()) {
+        replacement.Abandon();
+        ixutPrintf(LoadResString(replaced ? IDS_WRITE_FAILED : IDS_CANNOT_WRITE_FILE), filePath);
+        return FALSE;
     }
+    if (!leftOut.empty()) {
+        ixutPrintf(LoadResString(IDS_WRITE_INCOMPLETE), filePath, NameList(leftOut));
+    }
+    return TRUE;
 }
 
-void WriteRecordLines(LPCTSTR path, const CListBox& list, const RecordLine& lineOf) {
+void WriteRecordLines(LPCTSTR path, const CListBox& list, const RecordLines& linesOf) {
     CVarFileStream file;
-    if (!file.Open(path)) {
+    if (!file.Open(path, true)) {
         return;
     }
-    CString line;
     for (const CSysRcd* record : ChosenRecords(list)) {
-        if (lineOf(*record, line)) {
-            file.WriteLine(line);
-        }
+        linesOf(*record, file);
     }
     file.Close();
 }

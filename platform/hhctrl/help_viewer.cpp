@@ -6,11 +6,12 @@
 #include "topic_path.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::hhctrl {
 
 HelpViewer::HelpViewer(std::unique_ptr<TopicSource> source, int width, int height)
-    : source_(std::move(source)), width_(std::max(width, 1)), height_(std::max(height, 1)) {}
+    : source_(std::move(source)), width_(std::max(width, 0)), height_(std::max(height, 1)) {}
 
 bool HelpViewer::Open(std::string_view topic) {
     const std::size_t hash = topic.find('#');
@@ -24,9 +25,15 @@ bool HelpViewer::Open(std::string_view topic) {
 }
 
 void HelpViewer::Resize(int width, int height) {
-    width_ = std::max(width, 1);
+    const int newWidth = std::max(width, 1);
     height_ = std::max(height, 1);
-    Relayout();
+    if (newWidth != width_) {
+        width_ = newWidth;
+        Relayout();
+        ScrollToFragment(std::exchange(pendingFragment_, {}));
+    } else {
+        top_ = std::clamp(top_, 0, LastTop());
+    }
     RevealSelection();
 }
 
@@ -104,15 +111,24 @@ bool HelpViewer::Load(const std::string& topic, const std::u32string& fragment) 
     document_ = BuildDocument(DecodePageBytes(*bytes));
     top_ = 0;
     selected_ = -1;
+    if (width_ == 0) {
+        pendingFragment_ = fragment;
+        return true;
+    }
     Relayout();
+    ScrollToFragment(fragment);
+    return true;
+}
+
+void HelpViewer::ScrollToFragment(const std::u32string& fragment) {
     if (!fragment.empty()) {
         ScrollTo(page_.AnchorLine(fragment));
     }
-    return true;
 }
 
 void HelpViewer::Relayout() {
     page_ = LayoutDocument(document_, width_);
+    ++pageVersion_;
     top_ = std::clamp(top_, 0, LastTop());
     if (selected_ >= page_.occurrences) {
         selected_ = -1;

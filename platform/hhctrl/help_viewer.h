@@ -31,13 +31,15 @@ enum class HelpCommand {
 
 class HelpViewer {
 public:
-    // `width` and `height`: the text area in cells.
+    // `width` and `height`: the text area in cells. A width of 0 leaves the page unlaid
+    // until the first Resize gives the real one, so that a page is laid out only once.
     HelpViewer(std::unique_ptr<TopicSource> source, int width, int height);
 
     // Shows a topic, scrolled to its fragment ("/html/a.htm#name") if it has one, and
     // forgets the pages to go back to. False, and nothing changes, when the topic cannot
     // be read.
     bool Open(std::string_view topic);
+    // Only a new width lays the page out again: it alone changes the lines.
     void Resize(int width, int height);
     // Carries out a command; false when it had nothing to do (the top already reached, no
     // link to follow, nothing to go back to). Close is for the window and does nothing here.
@@ -47,6 +49,9 @@ public:
     bool MarkLinkAt(int row, int column);
 
     const RenderedPage& Page() const { return page_; }
+    // Changes whenever the page is laid out again, so that what shows all of it can tell
+    // when it must be shown anew.
+    unsigned PageVersion() const { return pageVersion_; }
     const std::u32string& Title() const { return document_.title; }
     const std::string& Topic() const { return topic_; }
     int Top() const { return top_; }
@@ -65,6 +70,7 @@ private:
 
     bool Load(const std::string& topic, const std::u32string& fragment);
     void Relayout();
+    void ScrollToFragment(const std::u32string& fragment);
     bool ScrollTo(int line);
     bool MoveSelection(int step);
     bool Follow();
@@ -80,9 +86,11 @@ private:
     std::string topic_;
     HelpDocument document_;
     RenderedPage page_;
+    unsigned pageVersion_ = 0;
     int top_ = 0;
     int selected_ = -1;
-    bool followFailed_ = false; // the marked link led to a page the help file lacks
+    std::u32string pendingFragment_; // scrolled to once the page is first laid out
+    bool followFailed_ = false;      // the marked link led to a page the help file lacks
     std::vector<Place> history_;
 };
 

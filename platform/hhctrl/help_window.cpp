@@ -25,8 +25,9 @@ HelpWindowState* StateOf(HWND frame) {
 
 // Most of the screen, leaving the host's edges in sight.
 RECT InitialRect() {
-    const int width = platform::ui::CurrentDisplay().width();
-    const int height = platform::ui::CurrentDisplay().height();
+    const RECT work = platform::ui::WorkArea();
+    const int width = work.right;
+    const int height = work.bottom;
     const int w = std::min(width, std::max(kMinimumWidth, width - 4));
     const int h = std::min(height, std::max(kMinimumHeight, height - 2));
     const int x = (width - w) / 2;
@@ -142,13 +143,18 @@ void ShowInHelpWindow(HWND window, std::unique_ptr<HelpViewer> viewer) {
     GetClientRect(state->view, &client);
     viewer->Resize(TextColumns(client.right), client.bottom);
     state->viewer = std::move(viewer);
+    state->shownPage.reset();
     SetFocus(state->view);
     ShowViewerState(*state);
 }
 
 void ShowViewerState(HelpWindowState& state) {
     const HelpViewer& viewer = *state.viewer;
-    SetWindowTextW(state.view, ToUtf16Units(viewer.Page().Text()).c_str());
+    if (state.shownPage != viewer.PageVersion()) {
+        SetWindowTextW(state.view, ToUtf16Units(viewer.Page().Text()).c_str());
+        state.shownPage = viewer.PageVersion();
+    }
+    InvalidateRect(state.view, nullptr, FALSE);
     const std::u32string info = viewer.LinkInfo();
     SetWindowTextW(state.status, info.empty() ? kHelpKeysHint : ToUtf16Units(info).c_str());
     const std::wstring title = ToUtf16Units(viewer.Title());

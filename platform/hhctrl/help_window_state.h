@@ -6,6 +6,7 @@
 #include "win/types.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform::hhctrl {
 
@@ -15,6 +16,9 @@ struct HelpWindowState {
     HWND view = nullptr;
     HWND status = nullptr;
     HWND previousFocus = nullptr; // given back when the window closes
+    // The page version whose text the view holds (for a reader of the window's text), so
+    // that a key that only scrolls does not copy the whole page again.
+    std::optional<unsigned> shownPage;
 };
 
 } // namespace platform::hhctrl

@@ -17,9 +17,10 @@
 
 namespace {
 
-constexpr UINT kDisplayTopic = 0;     // HH_DISPLAY_TOPIC
-constexpr int kFirstLayoutWidth = 78; // until the window gives the real size
-constexpr int kFirstLayoutHeight = 20;
+constexpr UINT kDisplayTopic = 0; // HH_DISPLAY_TOPIC
+// The page is laid out when the window gives the real size.
+constexpr int kUnknownWidth = 0;
+constexpr int kUnknownHeight = 1;
 
 HWND helpWindow = nullptr;
 
@@ -48,8 +49,7 @@ extern "C" HWND WINAPI HtmlHelpW(HWND caller, LPCWSTR file, UINT command, DWORD_
     if (archive == nullptr) {
         return nullptr;
     }
-    auto viewer =
-        std::make_unique<HelpViewer>(std::move(archive), kFirstLayoutWidth, kFirstLayoutHeight);
+    auto viewer = std::make_unique<HelpViewer>(std::move(archive), kUnknownWidth, kUnknownHeight);
     if (!viewer->Open(platform::WideToUtf8(reinterpret_cast<LPCWSTR>(data)))) {
         return nullptr;
     }

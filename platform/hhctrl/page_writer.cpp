@@ -7,6 +7,8 @@ namespace platform::hhctrl {
 void PageWriter::Line(const GlyphLine& glyphs, int indent) {
     const int row = LineCount();
     PageLine line;
+    line.text.reserve(glyphs.size() + static_cast<std::size_t>(std::max(indent, 0)));
+    line.styles.reserve(line.text.capacity());
     line.text.assign(static_cast<std::size_t>(std::max(indent, 0)), U' ');
     line.styles.assign(line.text.size(), kStylePlain);
     int column = static_cast<int>(line.text.size());

@@ -124,19 +124,22 @@ std::vector<int> ColumnWidths(const std::vector<RowText>& rows, std::size_t colu
     return widths;
 }
 
+void AppendRepeated(GlyphLine& line, char32_t ch, int count) {
+    line.insert(line.end(), static_cast<std::size_t>(std::max(count, 0)), Glyph{ch});
+}
+
 GlyphLine Rule(const std::vector<int>& widths) {
     GlyphLine line;
     for (std::size_t c = 0; c < widths.size(); ++c) {
         if (c > 0) {
             AppendGlyphs(line, kRuleJoin);
         }
-        const GlyphLine dashes = RepeatGlyph('-', widths[c]);
-        line.insert(line.end(), dashes.begin(), dashes.end());
+        AppendRepeated(line, '-', widths[c]);
     }
     return line;
 }
 
-void LayoutRow(const RowText& row, const std::vector<int>& widths, std::vector<GlyphLine>& out) {
+std::vector<GlyphLine> LayoutRow(const RowText& row, const std::vector<int>& widths) {
     std::vector<std::vector<GlyphLine>> cellLines;
     std::size_t height = 1;
     for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -144,8 +147,12 @@ void LayoutRow(const RowText& row, const std::vector<int>& widths, std::vector<G
                                            : std::vector<GlyphLine>{});
         height = std::max(height, cellLines.back().size());
     }
+    const int lineWidth = std::accumulate(widths.begin(), widths.end(), 0) +
+                          kSeparatorWidth * static_cast<int>(widths.size() - 1);
+    std::vector<GlyphLine> out(height);
     for (std::size_t i = 0; i < height; ++i) {
-        GlyphLine line;
+        GlyphLine& line = out[i];
+        line.reserve(static_cast<std::size_t>(lineWidth));
         for (std::size_t c = 0; c < widths.size(); ++c) {
             if (c > 0) {
                 AppendGlyphs(line, kColumnSeparator);
@@ -155,11 +162,10 @@ void LayoutRow(const RowText& row, const std::vector<int>& widths, std::vector<G
                 line.insert(line.end(), cellLines[c][i].begin(), cellLines[c][i].end());
                 used = Columns(cellLines[c][i]);
             }
-            const GlyphLine padding = RepeatGlyph(' ', widths[c] - used);
-            line.insert(line.end(), padding.begin(), padding.end());
+            AppendRepeated(line, ' ', widths[c] - used);
         }
-        out.push_back(std::move(line));
     }
+    return out;
 }
 
 bool HasHeaderRow(const Block& table) {
@@ -169,9 +175,9 @@ bool HasHeaderRow(const Block& table) {
 
 } // namespace
 
-std::vector<GlyphLine> LayoutTable(const Block& table, int width, int& nextOccurrence) {
+void LayoutTable(const Block& table, int width, int& nextOccurrence, const TableLineSink& sink) {
     if (table.rows.empty()) {
-        return {};
+        return;
     }
     const std::vector<RowText> rows = FlattenCells(table, nextOccurrence);
     std::size_t columns = 1;
@@ -179,22 +185,36 @@ std::vector<GlyphLine> LayoutTable(const Block& table, int width, int& nextOccur
         columns = std::max(columns, row.size());
     }
     const std::vector<int> widths = ColumnWidths(rows, columns, width);
-    std::vector<std::vector<GlyphLine>> laidOut;
-    bool tall = false;
-    for (const RowText& row : rows) {
-        laidOut.emplace_back();
-        LayoutRow(row, widths, laidOut.back());
-        tall = tall || laidOut.back().size() > 1;
-    }
-    std::vector<GlyphLine> lines;
+    const GlyphLine rule = Rule(widths);
     const bool header = HasHeaderRow(table);
-    for (std::size_t r = 0; r < laidOut.size(); ++r) {
+    // Rules go between all rows once any row takes several lines. Until one does, every row
+    // is a line of its own, and those are held back until it is known.
+    bool tall = false;
+    std::vector<GlyphLine> heldBack;
+    const auto emitRow = [&](std::size_t r, const std::vector<GlyphLine>& lines) {
         if (r > 0 && (tall || (r == 1 && header))) {
-            lines.push_back(Rule(widths));
+            sink(rule);
         }
-        lines.insert(lines.end(), laidOut[r].begin(), laidOut[r].end());
+        for (const GlyphLine& line : lines) {
+            sink(line);
+        }
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<GlyphLine> lines = LayoutRow(rows[r], widths);
+        if (!tall && lines.size() == 1) {
+            heldBack.push_back(std::move(lines.front()));
+            continue;
+        }
+        tall = true;
+        for (std::size_t h = 0; h < heldBack.size(); ++h) {
+            emitRow(h, {heldBack[h]});
+        }
+        heldBack.clear();
+        emitRow(r, lines);
     }
-    return lines;
+    for (std::size_t h = 0; h < heldBack.size(); ++h) {
+        emitRow(h, {heldBack[h]});
+    }
 }
 
 } // namespace platform::hhctrl

@@ -128,9 +128,8 @@ void Layout::Preformatted(const Block& block, int indent) {
 }
 
 void Layout::Table(const Block& block, int indent) {
-    for (const GlyphLine& line : LayoutTable(block, width_ - indent, nextOccurrence_)) {
-        writer_.Line(line, indent);
-    }
+    LayoutTable(block, width_ - indent, nextOccurrence_,
+                [&](const GlyphLine& line) { writer_.Line(line, indent); });
 }
 
 int Layout::IndentOf(const Block& block) const {

@@ -2,12 +2,8 @@
 
 #include "afx/file.h"
 #include "os_error.h"
-#include "platform/utf8.h"
-#include "win/runtime_file.h"
-
 #include "os_file.h"
-
-#include <string_view>
+#include "win/runtime_file.h"
 
 namespace platform {
 namespace {
@@ -27,23 +23,6 @@ int ShareFlagFromFlags(UINT flags) {
 }
 
 } // namespace
-
-bool IsWellFormedPath(std::wstring_view path) {
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const auto c = static_cast<unsigned long>(path[i]);
-        if (c > 0xFFFF || (c >= 0xDC00 && c <= 0xDFFF)) {
-            return false;
-        }
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            const auto next = i + 1 < path.size() ? static_cast<unsigned long>(path[i + 1]) : 0;
-            if (next < 0xDC00 || next > 0xDFFF) {
-                return false;
-            }
-            ++i;
-        }
-    }
-    return true;
-}
 
 std::optional<OpenRequest> RequestFromMode(const wchar_t* mode) {
     if (mode == nullptr) {

@@ -12,7 +12,6 @@ class CFileException;
 #include <ios>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -31,9 +30,6 @@ std::optional<OpenRequest> RequestFromMode(const wchar_t* mode);
 std::optional<OpenRequest> RequestFromFlags(UINT flags);
 std::optional<OpenRequest> RequestFromOpenMode(std::ios_base::openmode mode);
 bool ShareFlagValid(int shareFlag);
-
-// A path of UTF-16 units that the operating system can name: no lone surrogate halves.
-bool IsWellFormedPath(std::wstring_view path);
 
 struct OpenedFile {
     OsFile file = NoFile();

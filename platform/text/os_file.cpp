@@ -1,7 +1,7 @@
 #include "os_file.h"
 
 #include "file_open.h"
-#include "platform/utf8.h"
+#include "os_path.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -56,22 +56,13 @@ int AccessDeniedError() {
     return EACCES;
 }
 
-int IllegalNameError() {
-    return EILSEQ;
-}
-
 OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request) {
     OpenedFile opened;
-    const std::wstring_view name = fileName != nullptr ? fileName : L"";
-    if (name.empty()) {
-        opened.error = ENOENT;
+    const std::optional<std::string> path = OsPath(fileName, opened.error);
+    if (!path) {
         return opened;
     }
-    if (!IsWellFormedPath(name)) {
-        opened.error = EILSEQ;
-        return opened;
-    }
-    opened.path = WideToUtf8(name);
+    opened.path = *path;
     // Without O_NONBLOCK, opening a pipe waits for the other end, for ever if none comes;
     // with it a pipe without a writer reads as empty, and one without a reader is refused.
     // Reads and writes wait as usual once the file is open.

@@ -27,7 +27,6 @@ void SetLastFileError(int error);
 int BadFileError();         // no file is open
 int InvalidArgumentError(); // a bad mode, origin or position
 int AccessDeniedError();    // a read of a file open for writing only, and the reverse
-int IllegalNameError();     // a path with a lone surrogate half
 
 // One read: the bytes there are, 0 at the end of the file, or -1.
 std::int64_t ReadSome(OsFile file, void* buffer, std::size_t count);

@@ -64,19 +64,11 @@ int AccessDeniedError() {
     return ERROR_ACCESS_DENIED;
 }
 
-int IllegalNameError() {
-    return ERROR_INVALID_NAME;
-}
-
 OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request) {
     OpenedFile opened;
     const std::wstring_view name = fileName != nullptr ? fileName : L"";
     if (name.empty()) {
         opened.error = ERROR_FILE_NOT_FOUND;
-        return opened;
-    }
-    if (!IsWellFormedPath(name)) {
-        opened.error = ERROR_INVALID_NAME;
         return opened;
     }
     DWORD access = 0;

@@ -39,8 +39,9 @@ TEST_F(CatalogueTest, NoMemoryForARecordStopsTheLoad) {
     EXPECT_EQ(RecordsOf(dialog), (std::vector<RecordText>{{L"A", false, 5, 0, L"1", L"d"},
                                                           {L"B", false, 5, 0, L"2", L"e"}}));
     EXPECT_EQ(dialog.catalogueCount, 9);
-    const CString message = LoadResString(IDS_NO_MEMORY);
-    ASSERT_FALSE(message.IsEmpty());
+    CString message;
+    message.Format(LoadResString(IDS_NO_MEMORY).GetString(), dialog.cataloguePath);
+    ASSERT_NE(message.Find(dialog.cataloguePath), -1);
     EXPECT_EQ(printed, std::vector<std::wstring>{message.str()});
 }
 

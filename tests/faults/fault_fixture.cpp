@@ -29,6 +29,18 @@ std::string ChooseFile(const std::string& name) {
     return keys + "type " + name + "\nclick 1\n";
 }
 
+korvel::test::ProcessRun Limited(const korvel::test::ProcessRun& run, const std::string& limit,
+                                 bool fullDisk) {
+    korvel::test::ProcessRun limited = run;
+    limited.program = "/bin/sh";
+    // An ignored signal stays ignored across exec.
+    const std::string trap = fullDisk ? "trap '' XFSZ; " : "";
+    limited.args = {"-c", trap + "exec prlimit " + limit + " -- \"$0\" \"$@\"",
+                    run.program.string()};
+    limited.args.insert(limited.args.end(), run.args.begin(), run.args.end());
+    return limited;
+}
+
 korvel::test::ProcessRun FaultTest::HostRun(const std::string& input,
                                             const std::vector<std::string>& args) const {
     korvel::test::ProcessRun run;

@@ -1,11 +1,12 @@
 // A save that cannot be made: into a folder that does not exist, into one that may not be
-// written, over a read-only file, into a pipe that nobody reads, onto a full disk. The browser says
+// written, over a read-only file, into a pipe that nobody reads, onto a device. The browser says
 // so and stays up, nothing that was there is lost, and the host works on.
 #include "fault_fixture.h"
 
 #include <algorithm>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace faulttest {
 namespace {
@@ -39,9 +40,11 @@ void ReadOnlyFile(const korvel::test::TempFolder& work) {
     fs::permissions(work / "old.svf", fs::perms::owner_read);
 }
 
-void FullDisk(const korvel::test::TempFolder& work) {
-    fs::create_symlink("/dev/full", work / "full.svf");
-    fs::create_symlink("/dev/full", work / "full.scr");
+// Links to a device of the test's own, a twin of /dev/full.
+void Device(const korvel::test::TempFolder& work) {
+    ASSERT_EQ(::mknod((work / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+    fs::create_symlink(work / "full", work / "full.svf");
+    fs::create_symlink(work / "full", work / "full.scr");
 }
 
 const std::string kReplace = "click " + std::to_string(kYes) + "\n";
@@ -59,10 +62,10 @@ const SaveFault kFaults[] = {
     {"APipeWithoutAReader", false,
      [](const auto& work) { ASSERT_EQ(::mkfifo((work / "pipe.svf").c_str(), 0600), 0); },
      "pipe.svf", kReplace, "The file {}/pipe.svf cannot be written."},
-    {"FullDisk", false, FullDisk, "full.svf", kReplace,
-     "{}/full.svf could not be written completely."},
-    {"FullDiskScript", false, FullDisk, "full.scr", kReplace,
-     "{}/full.scr could not be written completely."},
+    // A device is no file to replace: nothing is written into it.
+    {"ADevice", false, Device, "full.svf", kReplace, "The file {}/full.svf cannot be written."},
+    {"ADeviceScript", false, Device, "full.scr", kReplace,
+     "The file {}/full.scr cannot be written."},
 };
 
 std::string WithFolder(std::string text, const fs::path& folder) {

@@ -82,16 +82,26 @@ TEST_F(TerminalFault, AStormOfResizesEndsWithTheBrowserAsItWas) {
     ExpectTheHostWorks();
 }
 
-TEST_F(TerminalFault, ATerminalTooSmallSaysSoAndTheBrowserStillTakesKeys) {
+// What the user types while the browser cannot be seen would go blindly to wherever its focus
+// is: no key reaches it until the terminal is large enough to show it again.
+TEST_F(TerminalFault, ATerminalTooSmallSaysSoAndKeepsTheKeysFromTheBrowser) {
     Start(30, 8);
     Run("KORVEL");
     EXPECT_TRUE(tmux->WaitFor("too small")) << tmux->Capture();
     tmux->SendText("GRIP*");
-    tmux->SendKeys({"Escape"});
-    ASSERT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
+    tmux->SendKeys({"Tab", "Escape"});
+    // Two more sizes still too small, each seen, give the terminal time to pass the lone
+    // Escape on before the browser can be seen again.
+    for (const int width : {31, 32}) {
+        tmux->Resize(width, 8);
+        ASSERT_TRUE(tmux->WaitFor("have " + std::to_string(width) + "x8")) << tmux->Capture();
+    }
     tmux->Resize(100, 30);
-    // The mask typed while the browser could not be seen was kept by Cancel.
-    Run("KORVEL");
+    ASSERT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("Mask:  ")) << tmux->Capture();
+    EXPECT_EQ(tmux->Locate("GRIP").first, -1) << tmux->Capture();
+    // Now the keys are the browser's again.
+    tmux->SendText("GRIP*");
     EXPECT_TRUE(tmux->WaitFor("Mask: GRIP*")) << tmux->Capture();
     tmux->SendKeys({"Escape"});
     ASSERT_TRUE(tmux->WaitUntilGone(kCaption)) << tmux->Capture();

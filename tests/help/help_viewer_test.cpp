@@ -165,6 +165,38 @@ TEST_F(HelpViewerTest, ResizeLaysOutAgainAndKeepsTheMarkedLinkInView) {
     EXPECT_LT(line, viewer.Top() + 3);
 }
 
+TEST_F(HelpViewerTest, OnlyANewWidthLaysThePageOutAgain) {
+    ASSERT_TRUE(viewer.Open("/html/a.htm"));
+    viewer.Execute(HelpCommand::PageDown);
+    const unsigned version = viewer.PageVersion();
+    viewer.Resize(40, 6); // only the height: the lines stay, the top stays on the page
+    EXPECT_EQ(viewer.PageVersion(), version);
+    EXPECT_EQ(viewer.Top(), 10);
+    viewer.Execute(HelpCommand::LineDown);
+    EXPECT_EQ(viewer.PageVersion(), version) << "scrolling keeps the page";
+    ASSERT_LT(viewer.Page().lines.size(), 100u);
+    viewer.Resize(40, 100); // taller than the page: no more room to scroll
+    EXPECT_EQ(viewer.Top(), 0);
+    EXPECT_EQ(viewer.PageVersion(), version);
+    viewer.Resize(30, 100);
+    EXPECT_NE(viewer.PageVersion(), version);
+}
+
+TEST(HelpViewerFirstSize, APageOpenedBeforeItsWindowIsLaidOutAtTheWindowsSize) {
+    HelpViewer viewer(Pages(), 0, 1);
+    ASSERT_TRUE(viewer.Open("/html/a.htm#end"));
+    EXPECT_EQ(viewer.Title(), U"Page A");
+    EXPECT_TRUE(viewer.Page().lines.empty()) << "nothing is laid out before the size is known";
+    viewer.Resize(40, 10);
+    HelpViewer atOnce(Pages(), 40, 10);
+    ASSERT_TRUE(atOnce.Open("/html/a.htm#end"));
+    EXPECT_EQ(viewer.Page().Text(), atOnce.Page().Text());
+    EXPECT_EQ(viewer.Top(), atOnce.Top()) << "the fragment is scrolled to once laid out";
+    EXPECT_GT(viewer.Top(), 0);
+    viewer.Resize(40, 10);
+    EXPECT_EQ(viewer.Top(), atOnce.Top());
+}
+
 TEST_F(HelpViewerTest, MarkLinkAtFindsTheLinkUnderAPlace) {
     ASSERT_TRUE(viewer.Open("/html/a.htm"));
     ASSERT_TRUE(viewer.MarkLinkAt(1, 3)); // "to the end"

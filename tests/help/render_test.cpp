@@ -64,6 +64,12 @@ const RenderCase kCases[] = {
      "<table><tr><td>Name</td><td>a long text that has to "
      "wrap</td></tr><tr><td>B</td><td>c</td></tr></table>",
      24, "Name | a long text that\n     | has to wrap\n-----+------------------\nB    | c"},
+    {"ATallRowLaterPutsRulesBetweenAllRows",
+     "<table><tr><td>A</td><td>b</td></tr><tr><td>C</td><td>d</td></tr>"
+     "<tr><td>E</td><td>a long text that has to wrap</td></tr></table>",
+     24,
+     "A | b\n--+---------------------\nC | d\n--+---------------------\nE | a long text that has\n "
+     " | to wrap"},
     {"TableRowsOfUnequalLength", "<table><tr><td>a<td>b<td>c<tr><td>d</table>", 40,
      "a | b | c\nd |   |"},
     {"NestedTableFlowsIntoItsCell",

@@ -1,5 +1,7 @@
 #include "e2e_support.h"
 
+#include <algorithm>
+
 namespace {
 
 using korvel::test::RunZorn;
@@ -91,6 +93,71 @@ TEST(Arguments, HelpShowsTheUsage) {
     const auto result = RunZorn(run);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.rfind("Usage: zorn [DRAWING] [--headless]", 0), 0u);
+}
+
+// Every word of the usage line that names an option or an argument has a line of its own
+// that begins with it, and the defaults shown are the ones this run would use.
+TEST(Arguments, HelpExplainsEveryOptionInALine) {
+    ZornRun run;
+    run.args = {"--help"};
+    run.env = {{"ZORN_PROFILE", "/somewhere/my profile"}};
+    const auto result = RunZorn(run);
+    ASSERT_EQ(result.exitCode, 0);
+    const auto lines = korvel::test::Lines(result.out);
+    ASSERT_FALSE(lines.empty());
+    std::vector<std::string> words;
+    for (std::size_t at = 0; (at = lines[0].find('[', at)) != std::string::npos; ++at) {
+        words.push_back(lines[0].substr(at + 1, lines[0].find_first_of(" ]", at) - at - 1));
+    }
+    words.push_back("--help");
+    words.push_back("--");
+    ASSERT_GE(words.size(), 8u) << lines[0];
+    for (const std::string& word : words) {
+        const auto explained = std::count_if(lines.begin() + 1, lines.end(), [&](const auto& l) {
+            // "  -h, --help   ..." names -h and --help; "  --load MODULE   ..." names --load.
+            std::string names = l.rfind("  ", 0) == 0 ? l.substr(2, l.find("  ", 2) - 2) : "";
+            for (std::size_t at = 0; at <= names.size(); at = names.find(", ", at) + 2) {
+                if (names.compare(at, names.find_first_of(" ,", at) - at, word) == 0) {
+                    return true;
+                }
+                if (names.find(", ", at) == std::string::npos) {
+                    break;
+                }
+            }
+            return false;
+        });
+        EXPECT_EQ(explained, 1) << word << "\n" << result.out;
+    }
+    EXPECT_NE(result.out.find("(default: /somewhere/my profile)"), std::string::npos);
+    EXPECT_NE(result.out.find(
+                  "(default: " + korvel::test::SupportFolder().lexically_normal().string() + ")"),
+              std::string::npos);
+    EXPECT_NE(result.out.find("(default: 1252)"), std::string::npos);
+}
+
+TEST(CommandLine, HelpListsEveryCommandALineEach) {
+    const auto lines = RunLines(Input("HELP\n"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Commands, in any case:");
+    EXPECT_EQ(lines.back(), "hello: unload");
+    const std::vector<std::string> listed(lines.begin() + 1, lines.end() - 1);
+    for (const std::string command :
+         {"SETVAR", "OPEN", "SAVE", "SCRIPT", "MODULES", "UNLOAD", "HELP or ?", "QUIT or EXIT",
+          "HALLO", "HELLOTHROW", "(setvar"}) {
+        const auto found = std::count_if(listed.begin(), listed.end(), [&](const auto& l) {
+            return l.rfind("  " + command + " ", 0) == 0;
+        });
+        EXPECT_EQ(found, 1) << command;
+    }
+    for (const std::string& line : listed) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
+    EXPECT_NE(std::find(listed.begin(), listed.end(),
+                        "  HALLO                   a command of the module test_module_hello"),
+              listed.end());
+    // "?" is the same command, and neither is a module's to take.
+    EXPECT_EQ(RunLines(Input("?\n")), lines);
+    EXPECT_EQ(RunLines(Input("help\n")), lines);
 }
 
 } // namespace

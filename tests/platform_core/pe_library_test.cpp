@@ -175,9 +175,10 @@ TEST_F(PeFile, TheBrowserLibraryHoldsExactlyItsResources) {
     for (const platform::pe::RawResource& r : image->resources) {
         found.emplace_back(r.type, r.id);
     }
-    // Icon images, the menu, the dialog, five string blocks (250 to 343), the icon group.
-    const std::vector<std::pair<int, int>> expected = {
-        {3, 1}, {3, 2}, {4, 177}, {5, 344}, {6, 16}, {6, 17}, {6, 20}, {6, 21}, {6, 22}, {14, 345}};
+    // Icon images, the menu, the dialog, six string blocks (250 to 358), the icon group.
+    const std::vector<std::pair<int, int>> expected = {{3, 1},  {3, 2},  {4, 177}, {5, 344},
+                                                       {6, 16}, {6, 17}, {6, 20},  {6, 21},
+                                                       {6, 22}, {6, 23}, {14, 345}};
     EXPECT_EQ(found, expected);
 }
 

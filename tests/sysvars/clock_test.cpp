@@ -35,12 +35,26 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{
             {1999, 12, 31, 23, 59, 59, 999}, 2451543.5 + 86399.999 / 86400, 19991231.235959999}));
 
+// Sets the process's time zone; null removes the setting.
+void SetZone(const char* zone) {
+#ifdef _WIN32
+    _putenv_s("TZ", zone != nullptr ? zone : "");
+    _tzset();
+#else
+    if (zone != nullptr) {
+        setenv("TZ", zone, 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+#endif
+}
+
 // The date variables are worked out from the clock at each read, in local time.
 TEST(SysVarsDate, ReadsTheClockInLocalTime) {
     const char* oldZone = std::getenv("TZ");
     const std::string saved = oldZone != nullptr ? oldZone : "";
-    setenv("TZ", "UTC0", 1);
-    tzset();
+    SetZone("UTC0");
     zorn::SysVars vars;
     // 2000-01-01 12:00:00.250 UTC
     auto now = std::chrono::system_clock::from_time_t(946728000) + std::chrono::milliseconds(250);
@@ -49,15 +63,9 @@ TEST(SysVarsDate, ReadsTheClockInLocalTime) {
     EXPECT_NEAR(GetReal(vars, L"CDATE"), 20000101.12000025, 1e-8);
     now += std::chrono::hours(36);
     EXPECT_NEAR(GetReal(vars, L"DATE"), 2451546.5 + 0.25 / 86400, 1e-9);
-    setenv("TZ", "CET-1", 1);
-    tzset();
+    SetZone("CET-1");
     EXPECT_NEAR(GetReal(vars, L"CDATE"), 20000103.01000025, 1e-8);
-    if (oldZone != nullptr) {
-        setenv("TZ", saved.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
+    SetZone(oldZone != nullptr ? saved.c_str() : nullptr);
 }
 
 } // namespace

@@ -172,7 +172,12 @@ TEST(StdioFile, FillsTheCallersExceptionWhenItCannotOpen) {
                           {WidePath(folder, "no/such/folder"), CFileException::badPath},
                           {WidePath(folder, ""), CFileException::accessDenied},
                           {L"", CFileException::fileNotFound},
+#ifdef _WIN32
+                          // Windows names files with lone surrogate halves too.
+                          {std::wstring{L'/', 0xD800, L'x'}, CFileException::fileNotFound}};
+#else
                           {std::wstring{L'/', 0xD800, L'x'}, CFileException::badPath}};
+#endif
     for (const Case& c : cases) {
         CStdioFile file;
         CFileException error;

@@ -3,6 +3,8 @@
 #include "browser_fixture.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace dialogtest {
 namespace {
@@ -100,9 +102,8 @@ TEST_F(Buttons, LoadRestoresTheFileAndSumsUp) {
                               "dump\nclick 1\ndump\nkey Escape\nLUNITS\nPROJECTNAME\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     EXPECT_EQ(output.dumps[0].Caption(), "Restore System Variables");
-    EXPECT_EQ(output.dumps[0].Text(0xFFFF),
-              "1 variables could not be restored; they are listed in the restore log of "
-              "Drawing1.");
+    EXPECT_EQ(output.dumps[0].Text(0xFFFF), "1 variable could not be restored; it is listed in " +
+                                                (work / "Drawing1_korvel.log").string() + ".");
     EXPECT_EQ(output.dumps[1].Caption(), "Korvel - System Variables");
     // Restored values stay set however the browser ends.
     EXPECT_EQ(output.plain, (std::vector<std::string>{"LUNITS = 4", "PROJECTNAME = \"my plan\"",
@@ -113,21 +114,27 @@ TEST_F(Buttons, LoadRestoresTheFileAndSumsUp) {
 TEST_F(Buttons, LoadTakesOnlyASaveFile) {
     work.Write("in.txt", "_LUNITS 4\r\n");
     const Output output =
-        Run("KORVEL\nclick 1195\n" + Choose("in.txt") + "dump\nkey Escape\nLUNITS\n");
+        Run("KORVEL\nclick 1195\n" + Choose("in.txt") + "click 1\ndump\nkey Escape\nLUNITS\n");
     EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
+    EXPECT_TRUE(LastDump(output).Has(kList));
     EXPECT_EQ(output.plain, std::vector<std::string>{"LUNITS = 2"});
 }
 
-TEST_F(Buttons, ADiskThatIsFullIsReported) {
-    std::filesystem::create_symlink("/dev/full", work / "full.svf");
-    std::filesystem::create_symlink("/dev/full", work / "full.scr");
+// A device is no file to replace: nothing is written into it, and it stays as it is.
+TEST_F(Buttons, ADeviceIsNotWritten) {
+    if (::mknod((work / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "no device can be made here";
+    }
+    std::filesystem::create_symlink(work / "full", work / "full.svf");
+    std::filesystem::create_symlink(work / "full", work / "full.scr");
     const Output output =
         Run("KORVEL\nclick 1196\n" + Choose("full.svf") + "click " + std::to_string(kYes) +
             "\nclick 1196\n" + Choose("full.scr") + "click " + std::to_string(kYes) + "\n");
     EXPECT_EQ(output.plain, (std::vector<std::string>{
-                                (work / "full.svf").string() + " could not be written completely.",
-                                (work / "full.scr").string() + " could not be written completely.",
+                                "The file " + (work / "full.svf").string() + " cannot be written.",
+                                "The file " + (work / "full.scr").string() + " cannot be written.",
                             }));
+    EXPECT_TRUE(std::filesystem::is_character_file(work / "full"));
 }
 
 TEST_F(Buttons, TheDialogsStartInTheDrawingsFolder) {

@@ -18,10 +18,17 @@ const std::string kCatalogue = Entry("LUNITS", "Integer") + Entry("PROJECTNAME",
 
 const std::wstring kAllSet = L"Restore System Variables: All variables were restored.";
 
-std::wstring FailedSummary(int count, const std::wstring& baseName) {
-    return L"Restore System Variables: " + std::to_wstring(count) +
-           L" variables could not be restored; they are listed in the restore log of " + baseName +
-           L".";
+// The summary of `count` failures listed in `log` (a full path), or of a log not written.
+std::wstring FailedSummary(int count, const std::filesystem::path& log, bool written = true) {
+    const std::wstring path = WideText(log.string());
+    const std::wstring counted = count == 1
+                                     ? L"1 variable could not be restored"
+                                     : std::to_wstring(count) + L" variables could not be restored";
+    const std::wstring where = !written
+                                   ? L", and the restore log " + path + L" could not be written."
+                               : count == 1 ? L"; it is listed in " + path + L"."
+                                            : L"; they are listed in " + path + L".";
+    return L"Restore System Variables: " + counted + where;
 }
 
 class Restore : public BrowserSession {
@@ -44,6 +51,7 @@ struct RestoreCase {
     std::string file;
     std::map<std::wstring, std::wstring> after; // exact texts; the others as before
     std::string log;                            // empty: no log written
+    bool noVariable = false;                    // the file holds no variable to restore
 };
 
 void PrintTo(const RestoreCase& c, std::ostream* out) {
@@ -65,7 +73,12 @@ TEST_P(EachRestore, SetsWhatTheFileNamesAndLogsWhatTheHostRefuses) {
         EXPECT_EQ(Exact(name.c_str()), changed != c.after.end() ? changed->second : exact) << name;
     }
     EXPECT_EQ(Read("Drawing1_korvel.log"), c.log);
-    EXPECT_EQ(summary, c.log.empty() ? kAllSet : FailedSummary(1, L"Drawing1"));
+    const std::wstring nothing = L"Restore System Variables: The file " +
+                                 WideText(File("in.svf").string()) +
+                                 L" holds no system variables: nothing was restored.";
+    EXPECT_EQ(summary, c.noVariable    ? nothing
+                       : c.log.empty() ? kAllSet
+                                       : FailedSummary(1, File("Drawing1_korvel.log")));
     EXPECT_TRUE(printed.empty());
 }
 
@@ -86,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "_PROJECTNAME x\n_PROJECTNAME \n",
                     {{L"PROJECTNAME", L"\"\""}},
                     ""},
-        RestoreCase{"NoValueWithoutTheLowLine", "USERS1 \n", {}, ""},
-        RestoreCase{"NoBlankAfterTheName", "_USERS1\n", {}, ""},
-        RestoreCase{"ATabIsNoSeparator", "_LUNITS\t3\n", {}, ""},
+        RestoreCase{"NoValueWithoutTheLowLine", "USERS1 \n", {}, "", true},
+        RestoreCase{"NoBlankAfterTheName", "_USERS1\n", {}, "", true},
+        RestoreCase{"ATabIsNoSeparator", "_LUNITS\t3\n", {}, "", true},
         // "_LUNITS" is catalogued, and the host has no such variable.
         RestoreCase{
             "OnlyOneLowLineComesOff", "__LUNITS 3\n", {}, "_LUNITS: the value was refused.\r\n"},
@@ -116,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("_PROJECTNAME a\0b\n", 17),
                     {},
                     "PROJECTNAME: the value was refused.\r\n"},
-        RestoreCase{"ANulInTheName", std::string("_LUNITS\0x 3\n", 12), {}, ""},
+        RestoreCase{"ANulInTheName", std::string("_LUNITS\0x 3\n", 12), {}, "", true},
         RestoreCase{
             "ALineWithoutItsLineFeed", "_LUNITS 2\n\n\n_LUNITS 4", {{L"LUNITS", L"4"}}, ""}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -132,7 +145,7 @@ TEST_F(Restore, CountsAndLogsEachFailureUnderTheDrawingsBaseName) {
     EXPECT_TRUE(RestoreBytes("_LUNITS 0\n_LUNITS 3\n_SNAPUNIT 1\n_NOPE x\n"));
     EXPECT_EQ(Read("plan_korvel.log"),
               "LUNITS: the value was refused.\r\nSNAPUNIT: the value was refused.\r\n");
-    EXPECT_EQ(summary, FailedSummary(2, L"plan"));
+    EXPECT_EQ(summary, FailedSummary(2, File("plan_korvel.log")));
     EXPECT_EQ(Exact(L"LUNITS"), L"3");
 }
 
@@ -143,7 +156,7 @@ TEST_F(Restore, CountsEveryFailureWhenTheLogCannotBeMade) {
     EXPECT_EQ(printed,
               (std::vector<std::wstring>{L"The file Drawing1_korvel.log cannot be written.",
                                          L"The file Drawing1_korvel.log cannot be written."}));
-    EXPECT_EQ(summary, FailedSummary(2, L"Drawing1"));
+    EXPECT_EQ(summary, FailedSummary(2, File("Drawing1_korvel.log"), false));
     EXPECT_EQ(Exact(L"LUNITS"), L"3");
 }
 
@@ -164,7 +177,7 @@ TEST_F(Restore, CountsEveryFailureInAFolderThatCannotBeWritten) {
     EXPECT_EQ(printed,
               (std::vector<std::wstring>{L"The file Drawing1_korvel.log cannot be written.",
                                          L"The file Drawing1_korvel.log cannot be written."}));
-    EXPECT_EQ(summary, FailedSummary(2, L"Drawing1"));
+    EXPECT_EQ(summary, FailedSummary(2, File("Drawing1_korvel.log"), false));
 }
 
 TEST_F(Restore, LeavesAnEarlierLogAloneWhenNothingFails) {

@@ -155,14 +155,14 @@ protected:
 
 const std::wstring kAllSet = L"Restore System Variables: All variables were restored.";
 
-TEST_F(RoundTrip, RestoreBringsBackEveryVariableAtThePrecisionOfTheFile) {
+TEST_F(RoundTrip, RestoreBringsBackEveryVariableExactly) {
     ASSERT_GT(names.size(), 200u);
-    // Restored onto the values it was written from, the file changes only what its text
-    // cannot hold exactly: an angle of a quarter turn at four places of decimals.
+    // Restored onto the values it was written from, the file changes nothing: a number that
+    // the precision cannot show, an angle of a quarter turn, is written in full.
     EXPECT_EQ(RestoreAll(), kAllSet);
     const Values asWritten = AllValues();
-    EXPECT_EQ(Differences(fresh, asWritten), std::set<std::wstring>{L"POLARANG"});
-    EXPECT_EQ(asWritten.at(L"POLARANG"), L"1.5708");
+    EXPECT_EQ(Differences(fresh, asWritten), std::set<std::wstring>{});
+    EXPECT_EQ(asWritten.at(L"POLARANG"), L"1.5707963267948966");
 
     ResetHost();
     const std::set<std::wstring> fixed = ChangeAll();
@@ -174,11 +174,11 @@ TEST_F(RoundTrip, RestoreBringsBackEveryVariableAtThePrecisionOfTheFile) {
     EXPECT_TRUE(printed.empty());
 }
 
-TEST_F(RoundTrip, TheScriptBringsBackEveryVariableAtThePrecisionOfTheScript) {
+TEST_F(RoundTrip, TheScriptBringsBackEveryVariableExactly) {
     const std::wstring run = L"SCRIPT \"" + WideText(File("all.scr").string()) + L"\"";
     zorn::ExecuteCommandLine(run);
     const Values asWritten = AllValues();
-    EXPECT_EQ(Differences(fresh, asWritten), std::set<std::wstring>{L"POLARANG"});
+    EXPECT_EQ(Differences(fresh, asWritten), std::set<std::wstring>{});
 
     ResetHost();
     ChangeAll();

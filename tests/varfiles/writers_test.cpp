@@ -4,14 +4,16 @@
 #include "catalogue/SysRcd.h"
 
 #include <fstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace varfilestest {
 namespace {
 
 using Lines_ = std::vector<std::string>;
 
-std::wstring Incomplete(const std::filesystem::path& path) {
-    return WideText(path.string()) + L" could not be written completely.";
+std::wstring Incomplete(const std::filesystem::path& path, const std::wstring& names) {
+    return WideText(path.string()) + L" was written without the values of: " + names + L".";
 }
 
 class Writers : public BrowserSession {
@@ -58,25 +60,13 @@ TEST_F(Writers, WriteEachKindOfValueInItsForm) {
         ASSERT_EQ(dialog.lunits, 1);
     });
     EXPECT_EQ(save, (Lines_{
-                        "_SNAPUNIT 1.00E+01, 2.50E+00",
-                        "_UCSORG 1.00E+00, -2.50E+00, 0.00E+00",
-                        "_UCSXDIR 1.00E+00, 0.00E+00, 0.00E+00",
-                        "_DIMSCALE 1.50E+00",
-                        "_LUNITS 1",
-                        "_ORTHOMODE 1",
-                        "_DRAGMODE On",
-                        "_UCSICON 2",
-                        "_UCSAXISANG 13",
-                        "_DIMDSEP ,",
-                        "_PROJECTNAME \"C:\\plans\\my \"big\" one\"",
+                        "_SNAPUNIT 1.00E+01, 2.50E+00", "_UCSORG 1.00E+00, -2.50E+00, 0.00E+00",
+                        "_UCSXDIR 1.00E+00, 0.00E+00, 0.00E+00", "_DIMSCALE 1.50E+00", "_LUNITS 1",
+                        "_ORTHOMODE 1", "_DRAGMODE On", "_UCSICON 2", "_UCSAXISANG 13",
+                        "_DIMDSEP ,", "_PROJECTNAME \"C:\\plans\\my \"big\" one\"",
                         // A line feed cannot be in a line: that variable is left out.
-                        "_USERS2 \"\"quoted\"\"",
-                        "_USERS3 ",
-                        "_UCSBASE World",
-                        "_PUCSBASE ",
-                        "_NOSUCHVAR -1",
-                        "_NOSUCHTEXT ",
-                        "_SNAPBASE ",
+                        "_USERS2 \"\"quoted\"\"", "_USERS3 ", "_UCSBASE World", "_PUCSBASE ",
+                        // Nor can a value that the host does not give.
                     }));
     EXPECT_EQ(script, (Lines_{
                           "(setvar \"SNAPUNIT\" '(10.00 2.50))",
@@ -96,12 +86,14 @@ TEST_F(Writers, WriteEachKindOfValueInItsForm) {
                           "(setvar \"UCSBASE\" \"World\")",
                           "; (setvar \"PUCSBASE\" \".\")",
                           "; read-only - DWGNAME \"Drawing1.dwg\"",
-                          "(setvar \"NOSUCHVAR\" -1)",
-                          "(setvar \"NOSUCHTEXT\" \"\")",
-                          "(setvar \"SNAPBASE\" )",
+                          "; NOSUCHVAR: no value",
+                          "; NOSUCHTEXT: no value",
+                          "; SNAPBASE: no value",
                       }));
-    // The save file left a line out, and says so.
-    EXPECT_EQ(printed, std::vector<std::wstring>{Incomplete(File("out.svf"))});
+    // Each file names what it left out.
+    EXPECT_EQ(printed, (std::vector<std::wstring>{
+                           Incomplete(File("out.svf"), L"USERS1, NOSUCHVAR, NOSUCHTEXT, SNAPBASE"),
+                           Incomplete(File("out.scr"), L"NOSUCHVAR, NOSUCHTEXT, SNAPBASE")}));
 }
 
 TEST_F(Writers, WriteTheWordsAndTheNumbersOfDragmodeAndUcsicon) {
@@ -124,7 +116,7 @@ TEST_F(Writers, WriteTheWordsAndTheNumbersOfDragmodeAndUcsicon) {
     }
 }
 
-// A1 A2 #A3 B1, by which items are selected and whether the list is filtered.
+// USERI1 USERI2 #USERI3 GRIPSIZE, by which items are selected and whether the list is filtered.
 struct Choice {
     const char* what;
     const wchar_t* mask;
@@ -143,8 +135,8 @@ TEST_P(EachChoice, TakesTheItemsTheChoiceMeans) {
     const Choice& c = GetParam();
     std::ofstream(File("out.svf")) << "old content\r\n";
     std::ofstream(File("out.scr")) << "old content\r\n";
-    WriteBoth(Entry("A1", "Integer") + Entry("A2", "Integer") + Entry("A3", "Integer", true) +
-                  Entry("B1", "Integer"),
+    WriteBoth(Entry("USERI1", "Integer") + Entry("USERI2", "Integer") +
+                  Entry("USERI3", "Integer", true) + Entry("GRIPSIZE", "Integer"),
               [&](CKorvel& dialog) {
                   dialog.SetDlgItemText(1193, c.mask);
                   Select(dialog, c.selected);
@@ -156,23 +148,24 @@ TEST_P(EachChoice, TakesTheItemsTheChoiceMeans) {
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, EachChoice,
-    ::testing::Values(Choice{"NoneGivesAnEmptyFile", L"", {}, {}, {}},
-                      Choice{"OneGivesTheWholeList",
-                             L"",
-                             {2},
-                             {"_A1 -1", "_A2 -1", "_B1 -1"},
-                             {"(setvar \"A1\" -1)", "(setvar \"A2\" -1)", "; read-only - A3 -1",
-                              "(setvar \"B1\" -1)"}},
-                      Choice{"OneGivesTheWholeFilteredList",
-                             L"A*",
-                             {1},
-                             {"_A1 -1", "_A2 -1"},
-                             {"(setvar \"A1\" -1)", "(setvar \"A2\" -1)", "; read-only - A3 -1"}},
-                      Choice{"SeveralGiveThoseInListOrder",
-                             L"",
-                             {3, 0, 2},
-                             {"_A1 -1", "_B1 -1"},
-                             {"(setvar \"A1\" -1)", "; read-only - A3 -1", "(setvar \"B1\" -1)"}}),
+    ::testing::Values(
+        Choice{"NoneGivesAnEmptyFile", L"", {}, {}, {}},
+        Choice{"OneGivesTheWholeList",
+               L"",
+               {2},
+               {"_USERI1 0", "_USERI2 0", "_GRIPSIZE 5"},
+               {"(setvar \"USERI1\" 0)", "(setvar \"USERI2\" 0)", "; read-only - USERI3 0",
+                "(setvar \"GRIPSIZE\" 5)"}},
+        Choice{"OneGivesTheWholeFilteredList",
+               L"USERI*",
+               {1},
+               {"_USERI1 0", "_USERI2 0"},
+               {"(setvar \"USERI1\" 0)", "(setvar \"USERI2\" 0)", "; read-only - USERI3 0"}},
+        Choice{"SeveralGiveThoseInListOrder",
+               L"",
+               {3, 0, 2},
+               {"_USERI1 0", "_GRIPSIZE 5"},
+               {"(setvar \"USERI1\" 0)", "; read-only - USERI3 0", "(setvar \"GRIPSIZE\" 5)"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Writers, LeaveNoFileAndSaySoWhenTheFolderIsMissing) {
@@ -188,13 +181,19 @@ TEST_F(Writers, LeaveNoFileAndSaySoWhenTheFolderIsMissing) {
                        }));
 }
 
-TEST_F(Writers, SayWhenTheDiskIsFull) {
+// A device is no file to replace: nothing is written into it, and it stays.
+TEST_F(Writers, RefuseADevice) {
+    const std::filesystem::path device = File("full");
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "no device can be made here";
+    }
     WithBrowser(Entry("LUNITS", "Integer"), [&](CKorvel& dialog) {
-        dialog.WriteSaveFile(L"/dev/full");
-        dialog.WriteScriptFile(L"/dev/full");
+        dialog.WriteSaveFile(Wide(device));
+        dialog.WriteScriptFile(Wide(device));
     });
-    EXPECT_EQ(printed, (std::vector<std::wstring>{L"/dev/full could not be written completely.",
-                                                  L"/dev/full could not be written completely."}));
+    const std::wstring refused = L"The file " + WideText(device.string()) + L" cannot be written.";
+    EXPECT_EQ(printed, (std::vector<std::wstring>{refused, refused}));
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
 }
 
 // On code page 1252, which lacks these characters.
@@ -207,7 +206,7 @@ TEST_F(Writers, EscapeWhatTheCodePageLacksInTheSaveFileAndLeaveItOutOfTheScript)
     EXPECT_EQ(Read("out.svf"),
               "_PROJECTNAME \"\\U+4E2D\\U+6587 plan\"\r\n_USERS1 caf\xe9\r\n_LUNITS 2\r\n");
     EXPECT_EQ(Read("out.scr"), "(setvar \"USERS1\" \"caf\xe9\")\r\n(setvar \"LUNITS\" 2)\r\n");
-    EXPECT_EQ(printed, std::vector<std::wstring>{Incomplete(File("out.scr"))});
+    EXPECT_EQ(printed, std::vector<std::wstring>{Incomplete(File("out.scr"), L"PROJECTNAME")});
 }
 
 TEST_F(Writers, WriteALongTextWhole) {

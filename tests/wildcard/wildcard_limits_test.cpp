@@ -57,6 +57,56 @@ INSTANTIATE_TEST_SUITE_P(
                       LongCase{L"Z", Repeat(L"~Z,", 300) + L"Z", true},
                       LongCase{L"Y", Repeat(L"A,", 300) + L"Z", false}));
 
+// Names about as long as what a long mask needs, on both sides of the edge: a plain mask
+// takes none that are shorter, a negated one takes all of them, and a character of two code
+// units counts once.
+TEST(WildcardLimits, ANameTooShortForALongMaskIsDecidedByItsLength) {
+    const std::wstring any(100, L'?');
+    const std::wstring pair = {static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00)};
+    const auto repeat = [](const std::wstring& piece, int count) {
+        std::wstring text;
+        for (int i = 0; i < count; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    const struct {
+        std::wstring name;
+        std::wstring pattern;
+        bool expected;
+    } cases[] = {
+        {std::wstring(100, L'a'), any, true},
+        {std::wstring(99, L'a'), any, false},
+        {std::wstring(99, L'a'), L"~" + any, true},
+        {std::wstring(100, L'a'), L"~" + any, false},
+        {L"ab", L"a*" + any + L"*b", false},
+        {L"a" + std::wstring(100, L'x') + L"b", L"a*" + any + L"*b", true},
+        {L"ab", any + L",*", true},   // another alternative takes it
+        {L"xb", any + L",~a?", true}, // a short negated one is asked
+        {L"ab", any + L",~a?", false},
+        {L"ab", L"~" + any + L",ab", true},
+        {L"", any + L"," + any, false},
+        {L"", L"~" + any, true},
+        {repeat(pair, 50), std::wstring(50, L'?'), true},
+        {repeat(pair, 50), std::wstring(51, L'?'), false},
+        {repeat(pair, 50), L"~" + std::wstring(51, L'?'), true},
+        {L"[aaa", L"[" + std::wstring(10000, L'a'), false},
+        {L"short", L"~[" + std::wstring(10000, L'a'), true},
+        {std::wstring(9999, L'a'), L"[" + std::wstring(9999, L'a'), false},
+        {L"[" + std::wstring(9999, L'a'), L"[" + std::wstring(9999, L'a'), true},
+        {L"a", std::wstring(5000, L'[') + L"a]", true}, // one set of "[" and "a"
+        {L"aa", std::wstring(5000, L'[') + L"a]", false},
+        {std::wstring(5000, L'['), std::wstring(5000, L'['), true}, // none closes
+        {std::wstring(4999, L'['), std::wstring(5000, L'['), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ixutWcMatchEx(c.name.c_str(), c.pattern.c_str(), false), c.expected)
+            << c.name.size() << " units against a mask of " << c.pattern.size() << " beginning "
+            << std::string(c.pattern.begin(),
+                           c.pattern.begin() + std::min<std::size_t>(8, c.pattern.size()));
+    }
+}
+
 TEST(WildcardLimits, MissingArgumentsMatchNothing) {
     EXPECT_FALSE(ixutWcMatchEx(nullptr, L"*", true));
     EXPECT_FALSE(ixutWcMatchEx(L"A", nullptr, true));

@@ -98,6 +98,37 @@ const platform::res::StringEntry kStrings[] = {
     {kTwoDrawings, L"Only one drawing can be opened: %s is one too many."},
     {kCodePageUnavailable, L"Code page %u is not available."},
     {kCodePageOutOfRange, L"Code page %s is out of range: no code page has so large a number."},
+
+    {kHelpDrawing,
+     L"  DRAWING              the drawing to open; a new one of that name if there is none"},
+    {kHelpHeadless,
+     L"  --headless           no screen: commands and window actions come from standard input"},
+    {kHelpSupportPath,
+     L"  --support-path DIRS  folders for support files, separated by ':' (default: %s)"},
+    {kHelpProfile, L"  --profile FILE       the file that keeps the settings (default: %s)"},
+    {kHelpNoProfile,
+     L"  --profile FILE       the file that keeps the settings (default: none, no home folder)"},
+    {kHelpLoad, L"  --load MODULE        loads MODULE (name or path) instead of the startup "
+                L"modules; repeatable"},
+    {kHelpCodePage, L"  --codepage N         the ANSI code page of text files (default: %u)"},
+    {kHelpHelp, L"  -h, --help           shows this help"},
+    {kHelpEndOfOptions, L"  --                   ends the options: what follows is the drawing"},
+    {kHelpOptionValue, L"An option's value follows it as the next argument or after '=', as in "
+                       L"--profile=FILE."},
+
+    {kCommandsHeader, L"Commands, in any case:"},
+    {kCommandSetvar, L"  SETVAR NAME [VALUE]     shows a system variable's value, or sets it"},
+    {kCommandVariable, L"  NAME                    shows the system variable NAME"},
+    {kCommandSetvarCall, L"  (setvar \"NAME\" value)   sets a system variable, as in a script"},
+    {kCommandOpen, L"  OPEN FILE               opens a drawing"},
+    {kCommandSave, L"  SAVE [FILE]             saves the drawing, under another name if given"},
+    {kCommandScript, L"  SCRIPT FILE             runs a script of (setvar ...) lines"},
+    {kCommandModules, L"  MODULES                 lists the loaded modules"},
+    {kCommandUnload, L"  UNLOAD NAME             unloads a module"},
+    {kCommandHelp, L"  HELP or ?               lists the commands"},
+    {kCommandQuit,
+     L"  QUIT or EXIT            ends the host (keeps the settings, not the drawing)"},
+    {kCommandOfModule, L"  %-23s a command of the module %s"},
 };
 
 const platform::res::Directory kDirectory{kStrings, std::size(kStrings), nullptr, 0};

@@ -5,8 +5,7 @@
 #include "line_loop.h"
 #include "print_line.h"
 #include "terminal_loop.h"
-#include "zorn/host_text.h"
-#include "zorn/host_text_ids.h"
+#include "usage.h"
 
 #include <cstdio>
 #include <iostream>
@@ -19,11 +18,11 @@ int main(int argc, char** argv) {
     const auto parsed = zorn::app::ParseArguments(arguments);
     if (!parsed.options) {
         zorn::app::PrintLine(stderr, parsed.error);
-        zorn::app::PrintLine(stderr, zorn::HostText(zorn::text::kUsage));
+        zorn::app::PrintUsage(stderr);
         return 2;
     }
     if (parsed.options->help) {
-        zorn::app::PrintLine(stdout, zorn::HostText(zorn::text::kUsage));
+        zorn::app::PrintHelp(stdout);
         return 0;
     }
     if (parsed.options->headless) {

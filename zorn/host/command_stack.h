@@ -46,6 +46,8 @@ public:
     // Drops what a module left behind when it goes.
     void RemoveOwnedBy(const void* owner);
     std::size_t Count() const { return commands_.size(); }
+    // In the order of their registration.
+    const std::vector<RegisteredCommand>& Commands() const { return commands_; }
 
 private:
     CommandStack() = default;

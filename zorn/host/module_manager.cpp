@@ -186,6 +186,11 @@ std::vector<ModuleInfo> ModuleManager::List() const {
     return list;
 }
 
+std::wstring ModuleManager::NameOf(const void* appId) const {
+    const Module* module = Find(appId);
+    return module == nullptr ? std::wstring() : module->info.name;
+}
+
 ModuleManager::Module* ModuleManager::Find(const void* appId) const {
     const auto match = std::find_if(modules_.begin(), modules_.end(),
                                     [&](const auto& m) { return m.get() == appId; });

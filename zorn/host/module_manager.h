@@ -31,6 +31,8 @@ public:
     UnloadResult Unload(std::wstring_view name);
     void UnloadAll();
     std::vector<ModuleInfo> List() const;
+    // The name of the module `appId`; empty for none.
+    std::wstring NameOf(const void* appId) const;
 
     // The dynamic linker's calls; false for an id that names no loaded module.
     bool Unlock(const void* appId);

@@ -10,6 +10,18 @@ namespace {
 constexpr double kUnixEpochJulian = 2440587.5;
 constexpr double kSecondsPerDay = 86400.0;
 
+// The C runtimes name their thread-safe local time differently and take its arguments in
+// the opposite order.
+std::tm LocalFields(std::time_t time) {
+    std::tm fields{};
+#ifdef _WIN32
+    localtime_s(&fields, &time);
+#else
+    localtime_r(&time, &fields);
+#endif
+    return fields;
+}
+
 double SecondsOfDay(const LocalTime& time) {
     return time.hour * 3600.0 + time.minute * 60.0 + time.second + time.millisecond / 1000.0;
 }
@@ -34,8 +46,7 @@ LocalTime ToLocalTime(std::chrono::system_clock::time_point time) {
     using namespace std::chrono;
     const auto seconds = floor<std::chrono::seconds>(time);
     const std::time_t whole = system_clock::to_time_t(seconds);
-    std::tm fields{};
-    localtime_r(&whole, &fields);
+    const std::tm fields = LocalFields(whole);
     return LocalTime{.year = fields.tm_year + 1900,
                      .month = fields.tm_mon + 1,
                      .day = fields.tm_mday,

@@ -52,8 +52,10 @@ IxSetVarError CheckPoint(const SysVarDef& def, const Point& point) {
 }
 
 IxSetVarError CheckText(const Rule& rule, const std::wstring& text) {
+    // Where wchar_t is wider than 16 bits, an element could hold more than one code unit.
     const bool codeUnits = std::all_of(text.begin(), text.end(), [](wchar_t c) {
-        return static_cast<std::uint32_t>(c) <= 0xFFFF && c != L'\0';
+        const std::uint32_t unit = static_cast<std::uint32_t>(c);
+        return unit <= 0xFFFF && c != L'\0';
     });
     if (!codeUnits || text.size() < rule.minLength || text.size() > rule.maxLength) {
         return IX_SETVAR_RANGE;

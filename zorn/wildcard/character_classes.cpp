@@ -1,8 +1,7 @@
 #include "character_classes.h"
 
+#include "unicode_classes.h"
 #include "win/runtime.h"
-
-#include <unicode/uchar.h>
 
 namespace zorn::wildcard {
 namespace {
@@ -15,28 +14,28 @@ bool IsDigit(char32_t c) {
     if (c < 0x80) {
         return c >= U'0' && c <= U'9';
     }
-    return u_isdigit(static_cast<UChar32>(c));
+    return UnicodeIsDigit(c);
 }
 
 bool IsLetter(char32_t c) {
     if (c < 0x80) {
         return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
     }
-    return u_isalpha(static_cast<UChar32>(c));
+    return UnicodeIsLetter(c);
 }
 
 char32_t UpperOf(char32_t c) {
     if (c <= kLastBasic) {
         return static_cast<char32_t>(PlatformToUpper(static_cast<wchar_t>(c)));
     }
-    return static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)));
+    return UnicodeUpper(c);
 }
 
 char32_t LowerOf(char32_t c) {
     if (c <= kLastBasic) {
         return static_cast<char32_t>(PlatformToLower(static_cast<wchar_t>(c)));
     }
-    return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+    return UnicodeLower(c);
 }
 
 bool SameCharacter(char32_t a, char32_t b, bool ignoreCase) {

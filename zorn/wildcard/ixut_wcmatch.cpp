@@ -3,6 +3,7 @@
 
 #include "wildcard_matcher.h"
 
+#include <cwchar>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,14 @@ struct LastPattern {
     std::unique_ptr<zorn::wildcard::WildcardMatcher> matcher;
 };
 
-// The cached pattern is compared on every call; most masks are a few characters long.
+// The cached pattern is compared on every call. Most masks are a few characters long, and
+// a loop compares them fastest; a long one is left to the library's vector comparison,
+// which stops at the text's end, as the text may be shorter.
 bool SameText(const std::wstring& known, const wchar_t* text) {
+    constexpr std::size_t kShort = 32;
+    if (known.size() > kShort) {
+        return std::wcsncmp(known.c_str(), text, known.size() + 1) == 0;
+    }
     std::size_t i = 0;
     for (; i < known.size(); ++i) {
         if (known[i] != text[i]) {

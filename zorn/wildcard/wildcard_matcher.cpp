@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace zorn::wildcard {
@@ -66,6 +67,7 @@ WildcardMatcher::WildcardMatcher(const wchar_t* pattern, bool ignoreCase)
         Lay(alternative, first);
         first += alternative.elements.size() + 1;
     }
+    MeasureLengths();
     asciiMasks_.assign(kAsciiEnd * words_, 0);
     for (char32_t c = 0; c < kAsciiEnd; ++c) {
         FillMasks(c, &asciiMasks_[c * words_]);
@@ -90,7 +92,44 @@ void WildcardMatcher::Lay(const Alternative& alternative, std::size_t first) {
     SetBit(alternative.negated ? acceptNegated_ : acceptPlain_, first + count);
 }
 
+void WildcardMatcher::MeasureLengths() {
+    for (const Alternative& alternative : pattern_.alternatives) {
+        const auto taken = static_cast<std::size_t>(
+            std::count_if(alternative.elements.begin(), alternative.elements.end(),
+                          [](const Element& e) { return e.kind != Element::Kind::Star; }));
+        if (alternative.negated) {
+            negated_ = true;
+            longestNegated_ = std::max(longestNegated_, taken);
+        } else {
+            shortestPlain_ = std::min(shortestPlain_, taken);
+        }
+    }
+}
+
+// A name has at most as many characters as code units. One shorter than a negated
+// alternative cannot match what follows its "~", so that alternative takes it; one shorter
+// than every alternative, none of them negated, matches none.
+std::optional<bool> WildcardMatcher::DecidedByLength(const wchar_t* text) const {
+    const std::size_t enough = std::max(longestNegated_, negated_ ? 0 : shortestPlain_);
+    std::size_t units = 0;
+    while (units < enough && text[units] != L'\0') {
+        ++units;
+    }
+    if (units < longestNegated_) {
+        return true;
+    }
+    if (!negated_ && units < shortestPlain_) {
+        return false;
+    }
+    return std::nullopt;
+}
+
 bool WildcardMatcher::Matches(const wchar_t* text) const {
+    if (words_ > 1) {
+        if (const std::optional<bool> decided = DecidedByLength(text)) {
+            return *decided;
+        }
+    }
     if (words_ == 1) {
         std::array<Word, 3> room{};
         return Run<1>(text, room.data());

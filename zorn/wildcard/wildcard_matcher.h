@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zorn::wildcard {
@@ -29,6 +30,8 @@ private:
     };
 
     void Lay(const Alternative& alternative, std::size_t first);
+    void MeasureLengths();
+    std::optional<bool> DecidedByLength(const wchar_t* text) const;
     template <std::size_t kWords> bool Run(const wchar_t* text, Word* room) const;
     const Word* FillMasks(char32_t c, Word* room) const;
     bool Accepted(const Word* active, std::size_t words) const;
@@ -36,6 +39,12 @@ private:
     Pattern pattern_;
     bool ignoreCase_;
     std::size_t words_ = 0;
+    // The fewest characters that any plain alternative needs, and the most that any negated
+    // one needs: a name shorter than either is decided by its length, so that a long mask
+    // rejects short names at once. Short masks are run as they are, which is as fast.
+    std::size_t shortestPlain_ = SIZE_MAX;
+    std::size_t longestNegated_ = 0;
+    bool negated_ = false; // some alternative is negated
     // One bit a place: the first place of each alternative; the places of "*" elements; the
     // place after the last element of each alternative, plain or negated (reached: that
     // alternative matched); the "*" places that end a plain alternative (reached: the text

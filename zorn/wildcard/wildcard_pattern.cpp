@@ -20,7 +20,7 @@ std::u32string Characters(const wchar_t* text) {
 
 class Parser {
 public:
-    explicit Parser(std::u32string text) : text_(std::move(text)) {}
+    explicit Parser(std::u32string text) : text_(std::move(text)), lastClose_(text_.rfind(U']')) {}
 
     Pattern Parse() {
         do {
@@ -83,6 +83,10 @@ private:
     // closes it.
     std::optional<CharacterSet> ParseSet() {
         const std::size_t start = pos_;
+        // Without a "]" after it no set can close: a mask of many "[" is read in one pass.
+        if (lastClose_ == std::u32string::npos || lastClose_ <= pos_) {
+            return std::nullopt;
+        }
         CharacterSet set;
         set.negated = Take(U'~');
         bool first = true;
@@ -120,6 +124,7 @@ private:
     }
 
     std::u32string text_;
+    std::size_t lastClose_; // where the last "]" is
     std::size_t pos_ = 0;
     Pattern pattern_;
 };

@@ -4,6 +4,7 @@
 #include "drawing_area.h"
 #include "host_window_layout.h"
 #include "prompt_view.h"
+#include "status_line.h"
 #include "transcript.h"
 #include "win/messages.h"
 #include "platform/painter.h"
@@ -13,6 +14,7 @@
 #include "zorn/command_line.h"
 #include "zorn/drawing.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace zorn {
@@ -31,6 +33,7 @@ constexpr CellStyle kPromptStyle{platform::ui::Colour::Default, platform::ui::Co
 struct HostWindowState {
     CommandEditor editor;
     Transcript transcript;
+    bool newestPrinted = false; // the newest line is the host's output, not a line typed
 };
 
 HostWindowState* StateOf(HWND window) {
@@ -49,14 +52,27 @@ int HistoryRows(HWND window) {
     return history.bottom - history.top;
 }
 
-void PaintHistory(Painter& painter, const RECT& area, const Transcript& transcript) {
+std::size_t Rows(const RECT& area) {
+    return static_cast<std::size_t>(std::max<LONG>(area.bottom - area.top, 0));
+}
+
+void PaintHistory(Painter& painter, const RECT& area, const std::vector<std::wstring>& lines) {
     painter.Fill(area, kHistoryStyle);
-    const auto rows = static_cast<std::size_t>(area.bottom - area.top);
-    const std::vector<std::wstring> lines = transcript.Shown(rows);
     // The newest line sits just above the prompt.
     int y = area.bottom - static_cast<int>(lines.size());
     for (const std::wstring& line : lines) {
         painter.Text(area.left, y++, line, kHistoryStyle, area.right - area.left);
+    }
+}
+
+// While another window is up the prompt takes no keys, and its row, which no window covers,
+// shows what the host printed last, whole as far as it can.
+void PaintStatusRow(Painter& painter, const RECT& area, const std::wstring& line) {
+    painter.Fill(area, kHistoryStyle);
+    if (area.bottom > area.top) {
+        const int columns = area.right - area.left;
+        painter.Text(area.left, area.top, ShortenInTheMiddle(line, columns), kHistoryStyle,
+                     columns);
     }
 }
 
@@ -91,14 +107,26 @@ void Paint(HWND window, Painter& painter) {
         const std::string name = CurrentDrawingPath().filename().string();
         PaintDrawingArea(drawing, platform::Utf8ToWide(name));
     }
-    PaintHistory(painter, layout.history, state->transcript);
-    PaintPrompt(painter, layout.prompt, state->editor);
+    if (platform::ui::TopmostWindow() != nullptr && state->newestPrinted &&
+        Rows(layout.prompt) > 0) {
+        std::vector<std::wstring> lines = state->transcript.Newest(Rows(layout.history) + 1);
+        const std::wstring newest = lines.empty() ? std::wstring() : lines.back();
+        if (!lines.empty()) {
+            lines.pop_back();
+        }
+        PaintHistory(painter, layout.history, lines);
+        PaintStatusRow(painter, layout.prompt, newest);
+    } else {
+        PaintHistory(painter, layout.history, state->transcript.Shown(Rows(layout.history)));
+        PaintPrompt(painter, layout.prompt, state->editor);
+    }
 }
 
 void RunLine(HostWindowState& state) {
     const std::wstring prompt = CurrentPrompt();
     const std::wstring line = state.editor.Submit();
     state.transcript.Add(prompt + line);
+    state.newestPrinted = false;
     if (!ExecuteCommandLine(line)) {
         PostQuitMessage(0);
     }
@@ -161,16 +189,20 @@ void OnChar(HostWindowState& state, wchar_t unit) {
 }
 
 void OnCreate(HWND window) {
+    // The prompt's row: what the host prints while a window is up shows there.
+    platform::ui::SetHostReservedRows(1);
     auto state = std::make_unique<HostWindowState>();
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
     SetOutputSink([window](const std::wstring& line) {
         if (HostWindowState* target = StateOf(window)) {
             target->transcript.Add(line);
+            target->newestPrinted = true;
         }
     });
 }
 
 void OnDestroy(HWND window) {
+    platform::ui::SetHostReservedRows(0);
     SetOutputSink(nullptr);
     delete StateOf(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);

@@ -49,6 +49,11 @@ std::vector<std::wstring> Transcript::Shown(std::size_t count) const {
             lines_.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
+std::vector<std::wstring> Transcript::Newest(std::size_t count) const {
+    const std::size_t begin = lines_.size() - std::min(count, lines_.size());
+    return {lines_.begin() + static_cast<std::ptrdiff_t>(begin), lines_.end()};
+}
+
 void Transcript::Scroll(int lines, std::size_t shownCount) {
     const std::size_t most = lines_.size() > shownCount ? lines_.size() - shownCount : 0;
     const long long wanted = static_cast<long long>(back_) + lines;

@@ -21,6 +21,8 @@ public:
 
     // The `count` lines shown (fewer while there are fewer), oldest first.
     std::vector<std::wstring> Shown(std::size_t count) const;
+    // The newest `count` lines, however far back the user has scrolled.
+    std::vector<std::wstring> Newest(std::size_t count) const;
     // Back (positive) or forward through the lines; never before the oldest line nor past
     // the newest.
     void Scroll(int lines, std::size_t shownCount);

@@ -23,6 +23,15 @@ Display& CurrentDisplay();
 void SetHostWindow(HWND window);
 HWND HostWindow();
 
+// The rows at the bottom of the screen that the host's window keeps for itself, as a task
+// bar keeps its edge: what the host prints there stays in view. Every other top-level window
+// is placed, sized and kept above them as far as it fits; one taller than the rest of the
+// screen covers them rather than show less of itself. None while there is no host window.
+void SetHostReservedRows(int rows);
+int HostReservedRows();
+// The screen without the host's reserved rows: where the other windows go.
+RECT WorkArea();
+
 // The topmost top-level window other than the host's (a modal dialog, a message box, a
 // pop-up menu, an open help window), or null when none is up.
 HWND TopmostWindow();

@@ -12,13 +12,14 @@ using namespace platform::ui;
 
 namespace {
 
-// A dialog always has a frame; it is centred on the screen and kept inside it.
+// A dialog always has a frame; it is centred on the work area and kept inside it.
 RECT OuterRect(const platform::res::DialogTemplate& tmpl) {
     const RECT client = DialogUnitsToCells(0, 0, tmpl.cx, tmpl.cy);
     const int width = client.right + 2;
     const int height = client.bottom + 2;
-    const int screenWidth = CurrentDisplay().width();
-    const int screenHeight = CurrentDisplay().height();
+    const RECT work = WorkArea();
+    const int screenWidth = work.right;
+    const int screenHeight = work.bottom;
     const int left = std::max(0, (screenWidth - width) / 2);
     const int top = std::max(0, (screenHeight - height) / 2);
     return RECT{left, top, left + width, top + height};

@@ -4,12 +4,12 @@
 #include "core/window_class.h"
 #include "core/window_table.h"
 #include "menus/menu_table.h"
+#include "platform/painter.h"
+#include "platform/window_system.h"
 #include "screen/theme.h"
 #include "win/menus.h"
-#include "platform/painter.h"
 #include "win/runtime.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 #include "wrapping/wrap.h"
 
 #include <algorithm>
@@ -179,6 +179,10 @@ LRESULT CALLBACK PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lPara
     case WM_PAINT:
         Paint(*state, *reinterpret_cast<Painter*>(wParam));
         return 0;
+    case WM_CANCELMODE:
+        // Closed as by Escape: nothing is chosen.
+        state->done = true;
+        return 0;
     default:
         return DefWindowProcW(popup, message, wParam, lParam);
     }
@@ -201,8 +205,9 @@ RECT PlaceMenu(const MenuData& menu, UINT flags, int x, int y) {
     } else if ((flags & TPM_VCENTERALIGN) != 0) {
         y -= height / 2;
     }
-    const int screenWidth = CurrentDisplay().width();
-    const int screenHeight = CurrentDisplay().height();
+    const RECT work = WorkArea();
+    const int screenWidth = work.right;
+    const int screenHeight = work.bottom;
     x = std::clamp(x, 0, std::max(0, screenWidth - width));
     y = std::clamp(y, 0, std::max(0, screenHeight - height));
     return RECT{x, y, x + width, y + height};

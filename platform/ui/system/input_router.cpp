@@ -1,11 +1,12 @@
 #include "core/input_state.h"
 #include "core/window_table.h"
 #include "dialogs/dialog_keys.h"
+#include "platform/window_system.h"
 #include "system/key_translation.h"
 #include "system/mouse_router.h"
+#include "system/too_small_notice.h"
 #include "system/window_resizing.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 
 namespace platform::ui {
 namespace {
@@ -33,16 +34,27 @@ void RouteKey(const InputEvent& event) {
     SendKeyMessages(focus, event);
 }
 
+// While the screen shows that it is too small, the user cannot see where a key or a click
+// would go: neither reaches any window.
+bool ScreenTooSmall() {
+    const Display& display = CurrentDisplay();
+    return NeededScreen(SIZE{display.width(), display.height()}).has_value();
+}
+
 } // namespace
 
 void DispatchInput(const InputEvent& event) {
     ModifierScope modifiers(event.modifiers);
     switch (event.kind) {
     case InputEvent::Kind::Key:
-        RouteKey(event);
+        if (!ScreenTooSmall()) {
+            RouteKey(event);
+        }
         break;
     case InputEvent::Kind::Mouse:
-        RouteMouse(event);
+        if (!ScreenTooSmall()) {
+            RouteMouse(event);
+        }
         break;
     case InputEvent::Kind::Resize:
         ResizeScreen(event.x, event.y);

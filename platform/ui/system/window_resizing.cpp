@@ -2,8 +2,8 @@
 
 #include "core/geometry.h"
 #include "core/window_table.h"
-#include "win/window.h"
 #include "platform/window_system.h"
+#include "win/window.h"
 
 #include <algorithm>
 
@@ -17,6 +17,11 @@ SIZE CurrentScreen() {
         return SIZE{screen.width(), screen.height()};
     }
     return SIZE{CurrentDisplay().width(), CurrentDisplay().height()};
+}
+
+// Where the windows other than the host's go on a screen of `screen`.
+SIZE WorkSize(const SIZE& screen) {
+    return SIZE{screen.cx, std::max<LONG>(screen.cy - HostReservedRows(), 0)};
 }
 
 // The place of `wanted` within its bounds: no larger than the screen unless that is smaller
@@ -81,7 +86,8 @@ bool ResizeByKey(HWND window, const InputEvent& event) {
         return false;
     }
     const RECT r = w->rect;
-    PlaceWindow(window, Fit(*w, CurrentScreen(), RECT{r.left, r.top, r.right + dx, r.bottom + dy}));
+    PlaceWindow(window, Fit(*w, WorkSize(CurrentScreen()),
+                            RECT{r.left, r.top, r.right + dx, r.bottom + dy}));
     return true;
 }
 
@@ -94,7 +100,15 @@ void ResizeScreen(int width, int height) {
     const std::vector<HWND> windows = WindowTable::Instance().TopLevel();
     for (HWND handle : windows) {
         if (handle != HostWindow()) {
-            FollowScreen(handle, after, after.cx - before.cx, after.cy - before.cy);
+            FollowScreen(handle, WorkSize(after), after.cx - before.cx, after.cy - before.cy);
+        }
+    }
+    // A pop-up menu belongs to the place where it was opened, which the change has moved:
+    // it closes, as a menu does when anything happens outside it.
+    for (HWND handle : windows) {
+        const WindowObject* w = FindWindowObject(handle);
+        if (w != nullptr && w->className == WC_POPUPMENUW) {
+            SendMessageW(handle, WM_CANCELMODE, 0, 0);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "core/window_table.h"
 #include "win/window.h"
 
+#include <algorithm>
+
 namespace platform::ui {
 namespace {
 
@@ -23,6 +25,7 @@ public:
 
 Display* current = nullptr;
 HWND hostWindow = nullptr;
+int hostReservedRows = 0;
 
 } // namespace
 
@@ -45,6 +48,19 @@ void SetHostWindow(HWND window) {
 
 HWND HostWindow() {
     return IsWindow(hostWindow) ? hostWindow : nullptr;
+}
+
+void SetHostReservedRows(int rows) {
+    hostReservedRows = std::max(rows, 0);
+}
+
+int HostReservedRows() {
+    return HostWindow() != nullptr ? hostReservedRows : 0;
+}
+
+RECT WorkArea() {
+    const Display& display = CurrentDisplay();
+    return RECT{0, 0, display.width(), std::max(display.height() - HostReservedRows(), 0)};
 }
 
 HWND TopmostWindow() {

@@ -13,7 +13,7 @@
 // Texts.
 #define IDS_CANNOT_OPEN_FILE 250 // one string: the path
 #define IDS_SAVE_FILTER 266
-#define IDS_NO_MEMORY 316
+#define IDS_NO_MEMORY 316 // one string: the path
 #define IDS_COMMAND_LOCAL_NAME 317
 #define IDS_RESTORE_CAPTION 318
 #define IDS_REINIT_VALUE 319
@@ -25,7 +25,7 @@
 #define IDS_WORD_1 325
 #define IDS_DRAGMODE_2 326
 #define IDS_UCSICON_2 327
-#define IDS_RESTORE_FAILED 328 // an integer (the count), then a string (the base name)
+#define IDS_RESTORE_FAILED 328 // an integer (the count), then a string (the log's full path)
 #define IDS_RESTORE_LOG_LINE 329 // follows a variable's name in a log line
 #define IDS_RESTORE_ALL_SET 330
 #define IDS_REFUSED_RANGE 331
@@ -33,13 +33,22 @@
 #define IDS_REFUSED_READ_ONLY 333
 #define IDS_REFUSED_OTHER 334
 #define IDS_POINT_SEPARATOR 335
-#define IDS_WRITE_INCOMPLETE 336 // one string: the path
+#define IDS_WRITE_INCOMPLETE 336 // two strings: the path, the names left out
 #define IDS_RESTORE_LOG_NAME 337 // one string: the drawing's base name
 #define IDS_CATALOGUE_NOT_FOUND 339 // one string: the file name
 #define IDS_SAVE_ONE_ALL 340
 #define IDS_SAVE_SELECTED 341
 #define IDS_SAVE_ONE_FILTERED 342
 #define IDS_LOAD_FILTER 343
+#define IDS_SAVE_WRONG_ENDING 350 // one string: the path
+#define IDS_LOAD_WRONG_ENDING 351 // one string: the path
+#define IDS_RESTORE_NOTHING 352 // one string: the path
+#define IDS_RESTORE_FAILED_ONE 353 // one string: the log's full path
+#define IDS_RESTORE_FAILED_NO_LOG 354 // an integer (the count), then a string (the log's path)
+#define IDS_RESTORE_FAILED_ONE_NO_LOG 355 // one string: the log's full path
+#define IDS_MORE_NAMES 356 // an integer: how many names are not shown
+#define IDS_WRITE_FAILED 357 // one string: the path
+#define IDS_NOT_REGULAR_FILE 358 // one string: the path
 
 // Controls of the browser dialog.
 #define IDC_CURRENT_VALUE 1190

@@ -1,11 +1,11 @@
 #include "dialogs/file/file_choice.h"
 #include "dialogs/file/file_filter.h"
 #include "dialogs/file/folder_listing.h"
+#include "platform/utf8.h"
 #include "win/commdlg.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
 #include "win/format.h"
-#include "platform/utf8.h"
 #include "win/window.h"
 
 #include <filesystem>
@@ -41,17 +41,23 @@ constexpr short Y(int row) {
     return static_cast<short>(row * 8);
 }
 
+// The labels' column holds the longest label, "Files of type:", on one line.
+constexpr int kFieldColumn = 15;
+constexpr int kFieldWidth = 60 - kFieldColumn;
+
 std::vector<Item> LayoutItems(bool open, bool readOnlyBox) {
     std::vector<Item> items = {
-        {L"Edit", L"", IDC_FILE_NAME, X(12), Y(14), X(48), Y(1), kTab | ES_AUTOHSCROLL, 0},
+        {L"Edit", L"", IDC_FILE_NAME, X(kFieldColumn), Y(14), X(kFieldWidth), Y(1),
+         kTab | ES_AUTOHSCROLL, 0},
         {L"ListBox", L"", IDC_FILE_LIST, X(0), Y(1), X(60), Y(13),
          kTab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0},
-        {L"ListBox", L"", IDC_FILE_TYPES, X(12), Y(15), X(48), Y(3), kTab | WS_VSCROLL | LBS_NOTIFY,
-         0},
+        {L"ListBox", L"", IDC_FILE_TYPES, X(kFieldColumn), Y(15), X(kFieldWidth), Y(3),
+         kTab | WS_VSCROLL | LBS_NOTIFY, 0},
         {L"Static", L"Folder:", kStatic, X(0), Y(0), X(8), Y(1), WS_VISIBLE, 0},
         {L"Static", L"", IDC_FILE_FOLDER, X(8), Y(0), X(52), Y(1), WS_VISIBLE | SS_NOPREFIX, 0},
-        {L"Static", L"File name:", kStatic, X(0), Y(14), X(11), Y(1), WS_VISIBLE, 0},
-        {L"Static", L"Files of type:", kStatic, X(0), Y(15), X(11), Y(2), WS_VISIBLE, 0},
+        {L"Static", L"File name:", kStatic, X(0), Y(14), X(kFieldColumn - 1), Y(1), WS_VISIBLE, 0},
+        {L"Static", L"Files of type:", kStatic, X(0), Y(15), X(kFieldColumn - 1), Y(1), WS_VISIBLE,
+         0},
         {L"Button", open ? L"Open" : L"Save", IDOK, X(36), Y(18), X(11), Y(1),
          kTab | BS_DEFPUSHBUTTON, 0},
         {L"Button", L"Cancel", IDCANCEL, X(48), Y(18), X(11), Y(1), kTab | BS_PUSHBUTTON, 0},

@@ -97,4 +97,30 @@ inline constexpr unsigned kTwoDrawings = 284;         // %s second drawing
 inline constexpr unsigned kCodePageUnavailable = 285; // %u code page
 inline constexpr unsigned kCodePageOutOfRange = 286;  // %s value
 
+// The options explained, a line each
+inline constexpr unsigned kHelpDrawing = 300;
+inline constexpr unsigned kHelpHeadless = 301;
+inline constexpr unsigned kHelpSupportPath = 302; // %s the default folder
+inline constexpr unsigned kHelpProfile = 303;     // %s the default file
+inline constexpr unsigned kHelpNoProfile = 304;
+inline constexpr unsigned kHelpLoad = 305;
+inline constexpr unsigned kHelpCodePage = 306; // %u the default code page
+inline constexpr unsigned kHelpHelp = 307;
+inline constexpr unsigned kHelpEndOfOptions = 308;
+inline constexpr unsigned kHelpOptionValue = 309;
+
+// HELP: the commands, a line each
+inline constexpr unsigned kCommandsHeader = 310;
+inline constexpr unsigned kCommandSetvar = 311;
+inline constexpr unsigned kCommandVariable = 312;
+inline constexpr unsigned kCommandSetvarCall = 313;
+inline constexpr unsigned kCommandOpen = 314;
+inline constexpr unsigned kCommandSave = 315;
+inline constexpr unsigned kCommandScript = 316;
+inline constexpr unsigned kCommandModules = 318;
+inline constexpr unsigned kCommandUnload = 319;
+inline constexpr unsigned kCommandHelp = 320;
+inline constexpr unsigned kCommandQuit = 321;
+inline constexpr unsigned kCommandOfModule = 322; // %s command, %s module
+
 } // namespace zorn::text
