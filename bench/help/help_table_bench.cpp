@@ -5,8 +5,8 @@
 #include "help_viewer.h"
 #include "help_window.h"
 
-#include "win/window.h"
 #include "platform/window_system.h"
+#include "win/window.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // out and drawn, for N from 20 000 to 200 000. Counters: milliseconds each time it is shown
 // ("shown_ms"), the same for a tenth of the tabs ("tenth_ms") and the ratio ("vs_tenth",
 // linear is 10).
+#include "platform/window_system.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 
 #include <benchmark/benchmark.h>
 

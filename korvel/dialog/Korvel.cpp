@@ -57,13 +57,28 @@ UINT RefusalText(int reason) {
 }
 
 // The host keeps its reason until someone clears it.
-int TakeRefusalReason() {
-    const int reason = GetVarInt(L"ERRNO");
+void ClearRefusalReason() {
     ResultBuffer cleared;
     cleared.type = IX_RTSHORT;
     cleared.shortValue = 0;
     ixedSetVar(L"ERRNO", &cleared);
+}
+
+int TakeRefusalReason() {
+    const int reason = GetVarInt(L"ERRNO");
+    ClearRefusalReason();
     return reason;
+}
+
+// A pending value as the value edit shows it: a switch by its word.
+CString PendingValueText(const CSysRcd& record) {
+    if (record.typeIndex == vtSwitch && record.pendingValue == L"1") {
+        return LoadResString(IDS_SWITCH_ON);
+    }
+    if (record.typeIndex == vtSwitch && record.pendingValue == L"0") {
+        return LoadResString(IDS_SWITCH_OFF);
+    }
+    return record.pendingValue;
 }
 
 // The HTML Help entry for wide strings, export 15 of its library.
@@ -118,8 +133,8 @@ END_MESSAGE_MAP()
 
 CKorvel::CKorvel(CWnd* parent)
     : CIxUiDialog(IDD_KORVEL, parent, nullptr), cataloguePath(L"korvel.dat"),
-      validateOnKillFocus(TRUE), catalogueCount(0), lunits(2), luprec(4), shownIndex(0),
-      records(10) {
+      validateOnKillFocus(TRUE), typedRecord(nullptr), catalogueCount(0), lunits(2), luprec(4),
+      shownIndex(0), records(10) {
     m_hIcon = ::LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(IDI_KORVEL), RT_GROUP_ICON),
                          MAKEINTRESOURCE(IDI_KORVEL));
 }
@@ -191,8 +206,11 @@ void CKorvel::StoreMask() {
 void CKorvel::OnOK() {
     // Enter in the value edit leaves it as much as a click elsewhere does: its text is
     // checked first, and a refused text keeps the dialog open for correction.
-    if (::GetFocus() == valueEdit.GetSafeHwnd() && !CheckValue()) {
-        return;
+    if (::GetFocus() == valueEdit.GetSafeHwnd()) {
+        TakeTypedValue();
+        if (!CheckTypedValue()) {
+            return;
+        }
     }
     StoreMask();
     // Hidden records too, in the catalogue's order; a value the host now refuses is dropped.
@@ -240,8 +258,10 @@ void CKorvel::OnChangeMask() {
         }
         if (variableList.SendMessage(LB_GETCOUNT) > 0) {
             SelectFirstItem();
-            ShowSelection();
         }
+        // With nothing listed the panel empties too: nothing can be typed for a variable that
+        // is not there.
+        ShowSelection();
     }
 
     const int count = static_cast<int>(variableList.SendMessage(LB_GETCOUNT));
@@ -289,13 +309,7 @@ void CKorvel::ShowSelection() {
     SetDlgItemText(IDC_CURRENT_VALUE, current);
 
     if (record->hasPendingValue) {
-        CString pending = record->pendingValue;
-        if (record->typeIndex == vtSwitch && pending == L"1") {
-            pending = LoadResString(IDS_SWITCH_ON);
-        } else if (record->typeIndex == vtSwitch && pending == L"0") {
-            pending = LoadResString(IDS_SWITCH_OFF);
-        }
-        SetDlgItemText(IDC_NEW_VALUE, pending);
+        SetDlgItemText(IDC_NEW_VALUE, PendingValueText(*record));
     } else if (record->readOnly) {
         SetDlgItemText(IDC_NEW_VALUE, LoadResString(IDS_READ_ONLY_VALUE));
     } else {
@@ -325,7 +339,7 @@ CString CKorvel::CurrentValueText(const CSysRcd& record) {
             return LoadResString(IDS_REINIT_VALUE);
         }
         if (HasVarRule(record.name, vrDegrees)) {
-            text.Format(L"%d", static_cast<int>(DegreesFromRadians(GetVarReal(record.name))));
+            text = WholeDegreesText(GetVarReal(record.name));
         } else {
             text.Format(L"%d", GetVarInt(record.name));
         }
@@ -346,6 +360,8 @@ CString CKorvel::CurrentValueText(const CSysRcd& record) {
 }
 
 void CKorvel::OnKillFocusValue() {
+    // Taken now: by the time the check runs, a click on the list may have refilled the panel.
+    TakeTypedValue();
     // The check runs once the focus change is over.
     PostMessage(WM_APPLYVALUE, IDC_NEW_VALUE, 0);
 }
@@ -353,57 +369,100 @@ void CKorvel::OnKillFocusValue() {
 LRESULT CKorvel::OnApplyValue(WPARAM, LPARAM) {
     if (!validateOnKillFocus) {
         validateOnKillFocus = TRUE;
+        typedRecord = nullptr;
         return 0;
     }
-    CheckValue();
+    CheckTypedValue();
     validateOnKillFocus = TRUE;
     return 0;
 }
 
-bool CKorvel::CheckValue() {
-    if (variableList.SendMessage(LB_GETSELCOUNT) != 1) {
-        return true;
-    }
+void CKorvel::TakeTypedValue() {
+    typedRecord = nullptr;
     // Text that the user has not changed since the panel put it there holds nothing new:
     // taking it would write back the panel's rounded form of the current value.
-    if (!valueEdit.GetModify()) {
+    if (variableList.SendMessage(LB_GETSELCOUNT) != 1 || !valueEdit.GetModify()) {
+        return;
+    }
+    const LRESULT data = variableList.SendMessage(LB_GETITEMDATA, shownIndex);
+    if (data == LB_ERR || data == 0) {
+        return;
+    }
+    typedRecord = reinterpret_cast<CSysRcd*>(data);
+    valueEdit.GetWindowText(typedText);
+}
+
+bool CKorvel::CheckTypedValue() {
+    CSysRcd* record = typedRecord;
+    const CString typed = typedText;
+    typedRecord = nullptr;
+    if (record == nullptr) {
         return true;
     }
     SetDlgItemText(IDC_MESSAGE, L"");
-    const LRESULT data = variableList.SendMessage(LB_GETITEMDATA, shownIndex);
-    if (data == LB_ERR || data == 0) {
-        return true;
+    CString text = typed;
+    text.Trim();
+    int on = 0;
+    if (record->typeIndex == vtSwitch && ReadSwitch(text, on)) {
+        text = on != 0 ? L"1" : L"0";
     }
-    auto* record = reinterpret_cast<CSysRcd*>(data);
-    const CString name = record->name;
-    CString text;
-    valueEdit.GetWindowText(text);
-    if (record->typeIndex == vtSwitch && text.CompareNoCase(L"On") == 0) {
-        text = L"1";
-    } else if (record->typeIndex == vtSwitch && text.CompareNoCase(L"Off") == 0) {
-        text = L"0";
+    // The reason read after a refusal is then the host's for this value; text that gives no
+    // value never reaches the host and leaves none.
+    ClearRefusalReason();
+    if (ApplyValue(text, record->typeIndex, record->name, TRUE) != IX_RTNORM) {
+        ShowRefusal(*record, typed);
+        return false;
     }
-
-    if (ApplyValue(text, record->typeIndex, name, TRUE) == IX_RTNORM) {
-        record->pendingValue = text;
-        record->hasPendingValue = true;
-        return true;
+    record->pendingValue = text;
+    record->hasPendingValue = true;
+    // Refilled before the check ran (Select none on the same variable), the panel shows the
+    // value now pending; text typed since stays.
+    const int index = ListIndexOf(*record);
+    if (index >= 0 && ShowsOnly(index) && !valueEdit.GetModify()) {
+        SetDlgItemText(IDC_NEW_VALUE, PendingValueText(*record));
     }
-    ShowRefusal(*record);
-    return false;
+    return true;
 }
 
-void CKorvel::ShowRefusal(const CSysRcd& record) {
+void CKorvel::ShowRefusal(const CSysRcd& record, const CString& typed) {
     const int reason = TakeRefusalReason();
     MessageBeep(MB_ICONEXCLAMATION);
+    const int index = ListIndexOf(record);
+    if (index >= 0) {
+        // The list may have moved on: the variable alone is selected and shown again.
+        if (!ShowsOnly(index)) {
+            variableList.SendMessage(LB_SETSEL, FALSE, -1);
+            variableList.SendMessage(LB_SETSEL, TRUE, index);
+            ShowSelection();
+        }
+        variableList.SendMessage(LB_SETCARETINDEX, index, FALSE);
+        if (!valueEdit.GetModify()) {
+            // Marked as typed, the text is checked again when the edit is left unchanged.
+            valueEdit.SetWindowText(typed);
+            valueEdit.SetModify(TRUE);
+        }
+    }
     SetDlgItemText(IDC_MESSAGE, LoadResString(RefusalText(reason)));
-    variableList.SendMessage(LB_SETSEL, TRUE, shownIndex);
-    variableList.SendMessage(LB_SETCARETINDEX, shownIndex, FALSE);
     if (record.typeIndex != vtSwitch) {
         valueEdit.SetFocus();
         valueEdit.SendMessage(EM_SETSEL, 0, -1);
         valueEdit.SendMessage(EM_SCROLLCARET);
     }
+}
+
+int CKorvel::ListIndexOf(const CSysRcd& record) {
+    const int count = static_cast<int>(variableList.SendMessage(LB_GETCOUNT));
+    for (int i = 0; i < count; ++i) {
+        if (variableList.SendMessage(LB_GETITEMDATA, i) == reinterpret_cast<LRESULT>(&record)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool CKorvel::ShowsOnly(int index) {
+    return variableList.SendMessage(LB_GETSELCOUNT) == 1 &&
+           variableList.SendMessage(LB_GETSEL, index) > 0;
 }
 
 void CKorvel::OnParentNotify(UINT message, LPARAM lParam) {
@@ -481,6 +540,11 @@ void CKorvel::OnSelectNone() {
 
 // Selection messages raise no selection change: the panel is refreshed once, at the end.
 void CKorvel::SelectAllItems(bool select) {
+    // The menu leaves the focus where it was: what was typed in the value edit is taken for
+    // its variable before the selection changes under it.
+    if (::GetFocus() == valueEdit.GetSafeHwnd()) {
+        variableList.SetFocus();
+    }
     const int caret = static_cast<int>(variableList.SendMessage(LB_GETCARETINDEX));
     const int top = static_cast<int>(variableList.SendMessage(LB_GETTOPINDEX));
     const int count = static_cast<int>(variableList.SendMessage(LB_GETCOUNT));

@@ -54,6 +54,11 @@ public:
     CString maskText;
     // Cleared when the mouse goes down on Cancel: the check that follows is skipped.
     BOOL validateOnKillFocus;
+    // The text typed into the value edit and the record it was typed for, taken when the
+    // edit loses the focus: the check that follows works on these, whatever the list has
+    // done meanwhile. Null when no text waits for the check.
+    CSysRcd* typedRecord;
+    CString typedText;
     // Reads the catalogue and save files.
     IxCStdioFile textFile;
     // Records after the last successful load; tells whether the list is filtered.
@@ -95,11 +100,19 @@ private:
     void SelectAllItems(bool select);
     // The current value as the panel shows it; the value edit is disabled for "RE-INIT".
     CString CurrentValueText(const CSysRcd& record);
-    // Tries the value edit's text for the variable shown and keeps it as the record's
-    // pending value when the host takes it; false when refused (the refusal is shown).
-    bool CheckValue();
-    // The message, beep and focus of a refused value.
-    void ShowRefusal(const CSysRcd& record);
+    // Takes the value edit's text for the check when the user has changed it while the panel
+    // shows one variable.
+    void TakeTypedValue();
+    // Tries the text taken and keeps it as its record's pending value when the host takes
+    // it; false when refused (the refusal is shown).
+    bool CheckTypedValue();
+    // The message, beep and focus of a refused value, with the variable and the text typed
+    // for it back on show.
+    void ShowRefusal(const CSysRcd& record, const CString& typed);
+    // The record's index in the list; -1 when the list does not show it.
+    int ListIndexOf(const CSysRcd& record);
+    // True when the item is the only one selected: the panel shows it.
+    bool ShowsOnly(int index);
     void StoreMask();
 
     HICON m_hIcon;

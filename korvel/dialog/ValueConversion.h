@@ -10,6 +10,10 @@ enum ConversionResult {
     crRefused, // the text gives no value of the type
 };
 
+// A switch's text: the two words the panel shows for it, in any case, or 0 or 1. False for
+// any other text, which gives no value.
+bool ReadSwitch(LPCTSTR text, int& number);
+
 // `text` is a working copy that the conversion may cut into pieces; `unitMode` is the linear
 // unit mode in which distances and coordinates are read.
 ConversionResult ConvertValue(LPTSTR text, int typeIndex, const CString& name, int unitMode,

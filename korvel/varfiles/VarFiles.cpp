@@ -380,5 +380,7 @@ void WriteRecordLines(LPCTSTR path, const CListBox& list, const RecordLines& lin
     for (const CSysRcd* record : ChosenRecords(list)) {
         linesOf(*record, file);
     }
-    file.Close();
+    if (file.Close() && !file.LeftOutAny()) {
+        ixutPrintf(LoadResString(IDS_FILE_WRITTEN), path);
+    }
 }

@@ -1,4 +1,5 @@
 #include "win/runtime.h"
+#include "platform/utf16.h"
 
 #include <unicode/uchar.h>
 
@@ -43,7 +44,7 @@ wchar_t PlatformToUpper(wchar_t c) {
     if (c < 0x80) {
         return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - 32) : c;
     }
-    if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    if (c > 0xFFFF || platform::IsSurrogate(c)) {
         return c;
     }
     const UChar32 upper = u_toupper(static_cast<UChar32>(c));
@@ -54,7 +55,7 @@ wchar_t PlatformToLower(wchar_t c) {
     if (c < 0x80) {
         return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c;
     }
-    if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    if (c > 0xFFFF || platform::IsSurrogate(c)) {
         return c;
     }
     const UChar32 lower = u_tolower(static_cast<UChar32>(c));

@@ -1,5 +1,6 @@
 #include "html_entities.h"
 
+#include "platform/utf16.h"
 #include "text_encoding.h"
 
 #include <unordered_map>
@@ -84,7 +85,7 @@ int DigitValue(char32_t c, int base) {
 }
 
 char32_t NumericValue(char32_t code) {
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    if (code == 0 || !IsScalarValue(code)) {
         return 0xFFFD;
     }
     // Pages written in Windows-1252 often refer to its characters by their byte.

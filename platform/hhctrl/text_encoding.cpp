@@ -1,5 +1,7 @@
 #include "text_encoding.h"
 
+#include "platform/utf16.h"
+
 #include <optional>
 
 namespace platform::hhctrl {
@@ -53,7 +55,7 @@ std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
             }
             code = (code << 6) | (next & 0x3F);
         }
-        if (code < info.minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        if (code < info.minimum || !IsScalarValue(code)) {
             return std::nullopt;
         }
         out.push_back(code);
@@ -102,12 +104,7 @@ std::wstring ToUtf16Units(std::u32string_view text) {
     std::wstring out;
     out.reserve(text.size());
     for (const char32_t c : text) {
-        if (c >= 0x10000) {
-            out.push_back(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
-            out.push_back(static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            out.push_back(static_cast<wchar_t>(c));
-        }
+        AppendCharacter(out, c);
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "glyph.h"
 
+#include "platform/utf16.h"
+
 #include <clocale>
 #include <cwchar>
 #include <locale.h>
@@ -28,7 +30,7 @@ char32_t PrintableCharacter(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) {
         return ch;
     }
-    if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF) || Utf8Width(ch) <= 0) {
+    if (!IsScalarValue(ch) || Utf8Width(ch) <= 0) {
         return kReplacement;
     }
     return ch;

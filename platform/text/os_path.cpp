@@ -1,5 +1,6 @@
 #include "os_path.h"
 
+#include "platform/utf16.h"
 #include "platform/utf8.h"
 
 #include <cerrno>
@@ -12,12 +13,11 @@ namespace {
 bool IsWellFormed(std::wstring_view path) {
     for (std::size_t i = 0; i < path.size(); ++i) {
         const auto c = static_cast<unsigned long>(path[i]);
-        if (c > 0xFFFF || (c >= 0xDC00 && c <= 0xDFFF)) {
+        if (c > 0xFFFF || IsLowSurrogate(c)) {
             return false;
         }
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            const auto next = i + 1 < path.size() ? static_cast<unsigned long>(path[i + 1]) : 0;
-            if (next < 0xDC00 || next > 0xDFFF) {
+        if (IsHighSurrogate(c)) {
+            if (i + 1 == path.size() || !IsLowSurrogate(path[i + 1])) {
                 return false;
             }
             ++i;

@@ -1,14 +1,12 @@
 #include "table_charset.h"
 
+#include "platform/utf16.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/uset.h>
 
 namespace platform {
 namespace {
-
-bool IsSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDFFF;
-}
 
 struct ConverterCloser {
     void operator()(UConverter* converter) const { ucnv_close(converter); }

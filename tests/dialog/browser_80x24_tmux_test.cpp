@@ -70,6 +70,14 @@ TEST_F(BrowserIn80x24, AFailedSaveSaysSoOnTheLastRowWhileTheBrowserStaysUp) {
     EXPECT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
 }
 
+TEST_F(BrowserIn80x24, ASaveSaysWhereTheFileWent) {
+    const std::string file = (folder / "vars.svf").string();
+    SaveAs(file);
+    EXPECT_TRUE(tmux->WaitForLine(-1, "The file " + file + " was written.")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+    EXPECT_EQ(folder.Read("vars.svf").rfind("_LUNITS ", 0), 0u);
+}
+
 TEST_F(BrowserIn80x24, ALineTooLongForTheRowKeepsItsStartAndItsEnd) {
     const std::string name =
         "/proc/a-file-name-long-enough-to-make-the-message-wider-than-the-terminal.svf";

@@ -44,6 +44,10 @@ Output SortOutput(const korvel::test::ProcessResult& result) {
     return output;
 }
 
+std::string Written(const std::filesystem::path& file) {
+    return "The file " + file.string() + " was written.";
+}
+
 std::string Entry(const std::string& name, const std::string& type, const std::string& storage,
                   const std::string& value, const std::string& description) {
     return "*" + name + "|" + type + "|" + storage + "|\"" + value + "\"\n" + description + "\n";

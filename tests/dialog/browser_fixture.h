@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct Output {
 
 // The run's output sorted by kind, whatever the way it ended.
 Output SortOutput(const korvel::test::ProcessResult& result);
+
+// What the command line says of a save file or script written whole.
+std::string Written(const std::filesystem::path& file);
 
 // One catalogue entry: its line ("*NAME|Type|Storage|\"value\"") and its description.
 std::string Entry(const std::string& name, const std::string& type,

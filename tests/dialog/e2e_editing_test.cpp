@@ -32,7 +32,7 @@ protected:
                      Entry("PROJECTNAME", "String") + Entry("UCSBASE", "String") +
                      Entry("TREEMAX", "Integer") + Entry("SMOOTHMESHMAXFACE", "Integer") +
                      Entry("POLARANG", "Real") + Entry("EXTMIN", "3D point") +
-                     Entry("NOSUCHVAR", "Integer"));
+                     Entry("NOSUCHVAR", "Integer") + Entry("SNAPBASE", "2D point"));
     }
 };
 
@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EditCase{"SwitchOn", "", "ORTHOMODE", "oN", "1"},
         EditCase{"SwitchOff", "(setvar \"ORTHOMODE\" 1)\n", "ORTHOMODE", "OFF", "0"},
-        EditCase{"SwitchOtherWordIsZero", "(setvar \"ORTHOMODE\" 1)\n", "ORTHOMODE", "yes", "0"},
+        EditCase{"SwitchWordWithBlanks", "", "ORTHOMODE", " On ", "1"},
+        EditCase{"SwitchOne", "", "ORTHOMODE", "1", "1"},
+        EditCase{"SwitchZero", "(setvar \"ORTHOMODE\" 1)\n", "ORTHOMODE", "0", "0"},
         EditCase{"PointWithComma", "", "SNAPUNIT", "2,3", "2,3"},
         EditCase{"PointWithBlank", "", "SNAPUNIT", "2 3", "2,3"},
         EditCase{"PointWithCommaAndBlank", "", "SNAPUNIT", "2, 3", "2,3"},
@@ -71,10 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Point3DCommas", "", "UCSORG", "1,2,3", "1,2,3"},
         EditCase{"Point3DBlanks", "", "UCSORG", "1 2 3", "1,2,3"},
         EditCase{"Vector", "", "UCSXDIR", "0, 1, 0", "0,1,0"},
+        // With commas between the coordinates, a blank may stand within one.
+        EditCase{"ArchitecturalWithBlanks", "(setvar \"LUNITS\" 4)\n", "SNAPUNIT",
+                 "1'-2 1/2\", 3-1/4", "14.5,3.25"},
+        EditCase{"FractionalWithBlanks", "(setvar \"LUNITS\" 5)\n", "SNAPUNIT", "2 1/2, 3",
+                 "2.5,3"},
+        EditCase{"ArchitecturalAsShown", "(setvar \"LUNITS\" 4)\n", "SNAPBASE",
+                 "-1'-2-1/2\", 0'-3-1/4\"", "-14.5,3.25"},
+        EditCase{"Point3DWithBlanks", "(setvar \"LUNITS\" 5)\n", "UCSORG", "1 1/2, 2, 3 1/4",
+                 "1.5,2,3.25"},
         EditCase{"AxisAngleInDegrees", "", "UCSAXISANG", "45", "0.7853981633974483"},
         EditCase{"AxisAngleWholeDegrees", "", "UCSAXISANG", "45.9", "0.7853981633974483"},
-        EditCase{"IntegerLow16Bits", "", "USERI1", "70000", "4464"},
-        EditCase{"IntegerWithoutDigits", "(setvar \"USERI1\" 5)\n", "USERI1", "abc", "0"},
+        EditCase{"ShortAtItsLowest", "", "USERI1", "-32768", "-32768"},
+        EditCase{"ShortAtItsHighest", "", "USERI1", "+32767", "32767"},
+        EditCase{"LongBeyondAShort", "", "SMOOTHMESHMAXFACE", "70000", "70000"},
         EditCase{"BlanksTrimmed", "", "USERI1", "   12   ", "12"},
         EditCase{"Real", "", "USERR1", "2.5", "2.5"},
         EditCase{"DragModeWord", "", "DRAGMODE", "off", "0"},
@@ -137,7 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TreeMaxThatIsNoNumber", "TREEMAX", "lots", "The value was not accepted."},
         RefusalCase{"TreeMaxBeyondALong", "TREEMAX", "99999999999", "The value was not accepted."},
         RefusalCase{"DragModeOtherWord", "DRAGMODE", "sometimes", "The value was not accepted."},
-        RefusalCase{"IntegerWithRuleOfItsOwn", "UCSICON", "5", "The value is out of range."}),
+        RefusalCase{"IntegerWithRuleOfItsOwn", "UCSICON", "5", "The value is out of range."},
+        // Text that gives no value of the variable's type never reaches the host.
+        RefusalCase{"ShortBeyond16Bits", "USERI1", "70000", "The value was not accepted."},
+        RefusalCase{"ShortThatWouldWrapToOne", "USERI1", "65537", "The value was not accepted."},
+        RefusalCase{"ShortBelow16Bits", "USERI1", "-32769", "The value was not accepted."},
+        RefusalCase{"IntegerThatIsNoNumber", "USERI1", "abc", "The value was not accepted."},
+        RefusalCase{"IntegerWithAFraction", "USERI1", "1.5", "The value was not accepted."},
+        RefusalCase{"IntegerWithTextAfter", "USERI1", "12abc", "The value was not accepted."},
+        RefusalCase{"IntegerEmpty", "USERI1", "", "The value was not accepted."},
+        RefusalCase{"LongBeyond32Bits", "SMOOTHMESHMAXFACE", "4294967296",
+                    "The value was not accepted."},
+        RefusalCase{"WordVariableBeyond16Bits", "DRAGMODE", "65537", "The value was not accepted."},
+        // Without commas every blank separates: a blank within a coordinate would misplace
+        // the point, so a text of more pieces than coordinates is not read.
+        RefusalCase{"ArchitecturalWithBlanksOnly", "SNAPUNIT", "1'-2 1/2\" 3-1/4",
+                    "The value was not accepted."},
+        RefusalCase{"Point2DThreeWithoutCommas", "SNAPUNIT", "2 3 4",
+                    "The value was not accepted."},
+        RefusalCase{"Point2DWithAFourth", "SNAPUNIT", "2,3,4,5", "The value was not accepted."},
+        RefusalCase{"Point3DWithAFourth", "UCSORG", "1,2,3,4", "The value was not accepted."}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Editing, ARefusedSwitchLeavesTheFocusWhereItWent) {
@@ -184,13 +215,27 @@ TEST_F(Editing, AValueHiddenByTheMaskIsStillSetAtOk) {
 }
 
 TEST_F(Editing, TheLastAcceptedValueCountsAndARefusalKeepsIt) {
-    // Select none shows the variable again, with its pending value in the new-value edit.
+    // A refused switch leaves the focus where it went, so the user can go on to OK; Select
+    // none shows the variable again, with its pending value in the new-value edit.
+    const Output output =
+        Run("(setvar \"ORTHOMODE\" 1)\nKORVEL\n" + Edit("ORTHOMODE", "On") +
+            Edit("ORTHOMODE", "Off") + Edit("ORTHOMODE", "yes") +
+            "rclick 1204\nmenu 32760\ndump\nclick 1\n" + ShowValues({"ORTHOMODE"}));
+    EXPECT_EQ(output.beeps, std::vector<int>{48});
+    EXPECT_EQ(LastDump(output).Text(kNewValue), "Off");
+    EXPECT_EQ(ShownValues(output, {"ORTHOMODE"}), std::vector<std::string>{"0"});
+}
+
+TEST_F(Editing, ARefusedTextStaysForCorrectionAndTheEarlierValueWaits) {
+    // The refused text is not dropped when the panel is refilled; corrected, it is taken.
     const Output output =
         Run("KORVEL\n" + Edit("DRAGMODE", "0") + Edit("DRAGMODE", "1") + Edit("DRAGMODE", "9") +
-            "rclick 1204\nmenu 32760\ndump\nclick 1\n" + ShowValues({"DRAGMODE"}));
-    EXPECT_EQ(output.beeps, std::vector<int>{48});
-    EXPECT_EQ(LastDump(output).Text(kNewValue), "1");
-    EXPECT_EQ(ShownValues(output, {"DRAGMODE"}), std::vector<std::string>{"1"});
+            "rclick 1204\nmenu 32760\ndump\nkey Home\nkey Shift+End\ntype 0\nclick 1\n" +
+            ShowValues({"DRAGMODE"}));
+    EXPECT_EQ(output.beeps, (std::vector<int>{48, 48}));
+    EXPECT_EQ(LastDump(output).Text(kNewValue), "9");
+    EXPECT_EQ(LastDump(output).Text(kMessage), "The value is out of range.");
+    EXPECT_EQ(ShownValues(output, {"DRAGMODE"}), std::vector<std::string>{"0"});
 }
 
 TEST_F(Editing, APendingValueShowsWhenTheVariableIsShownAgain) {
@@ -217,7 +262,98 @@ TEST_F(Editing, ChoosingAnotherVariableDoesNotTakeItsShownValue) {
                               "click 1206\ntype 5\nselect 1204 1\ndump\nclick 1\n" +
                               ShowValues({"USERI1", "USERR1"}));
     EXPECT_EQ(LastDump(output).Text(kNewValue), "2.3");
-    EXPECT_EQ(ShownValues(output, {"USERI1", "USERR1"}), (std::vector<std::string>{"0", "2.345"}));
+    // What was typed for the first variable counts for it.
+    EXPECT_EQ(ShownValues(output, {"USERI1", "USERR1"}), (std::vector<std::string>{"5", "2.345"}));
+}
+
+// Ways of leaving the value edit that change the list's selection, and so the panel, before
+// the check of the text typed there runs.
+struct LeaveCase {
+    const char* what;
+    std::string leave;
+};
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class EachWayOut : public Editing, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    void SetUp() override {
+        Editing::SetUp();
+        UseCatalogue(Entry("LUPREC", "Integer", "Drawing", "4") + Entry("USERI1", "Integer") +
+                     Entry("USERR1", "Real"));
+    }
+    // LUPREC, the first variable, given a new value; then the edit is left.
+    std::string TypeForLuprec(const std::string& value) {
+        return "KORVEL\nselect 1204 0\nclick 1206\nkey Home\nkey Shift+End\nkey Delete\ntype " +
+               value + "\n" + GetParam().leave;
+    }
+};
+
+TEST_P(EachWayOut, TheTypedValueIsCheckedForItsVariable) {
+    const Output output =
+        Run(TypeForLuprec("6") + "dump\nclick 1\n" + ShowValues({"LUPREC", "USERI1"}));
+    EXPECT_TRUE(output.beeps.empty());
+    EXPECT_EQ(LastDump(output).Text(kMessage), "");
+    EXPECT_EQ(ShownValues(output, {"LUPREC", "USERI1"}), (std::vector<std::string>{"6", "0"}));
+}
+
+TEST_P(EachWayOut, ARefusalTakesTheUserBackToTheVariable) {
+    const Output output =
+        Run(TypeForLuprec("99") + "dump\nclick 1\nkey Escape\n" + ShowValues({"LUPREC"}));
+    // Leaving again with the refused text refuses it again: nothing slips through at OK.
+    EXPECT_EQ(output.beeps, (std::vector<int>{48, 48}));
+    const Dump dump = LastDump(output);
+    EXPECT_EQ(dump.Text(kMessage), "The value is out of range.");
+    EXPECT_EQ(dump.Selected(kList), std::vector<int>{0});
+    EXPECT_EQ(dump.Text(kType), "Integer");
+    EXPECT_EQ(dump.Text(kCurrentValue), "4");
+    EXPECT_EQ(dump.Text(kNewValue), "99");
+    EXPECT_TRUE(dump.Enabled(kNewValue));
+    EXPECT_EQ(dump.Focus(), kNewValue);
+    EXPECT_EQ(ShownValues(output, {"LUPREC"}), std::vector<std::string>{"4"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EachWayOut,
+                         ::testing::Values(LeaveCase{"ClickOnAnotherVariable", "select 1204 1\n"},
+                                           LeaveCase{"CtrlClickOnAnotherVariable",
+                                                     "select 1204 0 2\n"},
+                                           LeaveCase{"SelectAll", "rclick 1204\nmenu 32767\n"},
+                                           LeaveCase{"SelectNone", "rclick 1204\nmenu 32760\n"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Editing, AfterSelectNoneTheAcceptedValueShowsAsPending) {
+    UseCatalogue(Entry("LUPREC", "Integer", "Drawing", "4") + Entry("USERI1", "Integer"));
+    const Output output = Run("KORVEL\nselect 1204 0\nclick 1206\nkey Home\nkey Shift+End\n"
+                              "key Delete\ntype 6\nrclick 1204\nmenu 32760\ndump\n");
+    EXPECT_EQ(LastDump(output).Selected(kList), std::vector<int>{0});
+    EXPECT_EQ(LastDump(output).Text(kCurrentValue), "4");
+    EXPECT_EQ(LastDump(output).Text(kNewValue), "6");
+}
+
+TEST_F(Editing, ASwitchTakesItsTwoWordsAndZeroAndOneOnly) {
+    for (const std::string typed : {"yes", "2", "-1", "On Off", "Onn"}) {
+        const Output output = Run("(setvar \"ORTHOMODE\" 1)\nKORVEL\n" + Edit("ORTHOMODE", typed) +
+                                  "dump\nkey Escape\n" + ShowValues({"ORTHOMODE"}));
+        EXPECT_EQ(output.beeps, std::vector<int>{48}) << typed;
+        EXPECT_EQ(LastDump(output).Text(kMessage), "The value was not accepted.") << typed;
+        EXPECT_EQ(ShownValues(output, {"ORTHOMODE"}), std::vector<std::string>{"1"}) << typed;
+    }
+}
+
+TEST_F(Editing, AnEarlierErrorDoesNotChangeWhyATextIsRefused) {
+    // The command line's refusal leaves its reason (out of range) in the host.
+    const std::string failed = "(setvar \"LUPREC\" 99)\n";
+    const std::vector<RefusalCase> cases = {
+        {"NoSecondCoordinate", "SNAPUNIT", "5", "The value was not accepted."},
+        {"NoNumber", "USERI1", "x", "The value was not accepted."},
+        {"TheHostsOwnReason", "UCSXDIR", "0,0,0", "The value must not be zero."},
+    };
+    for (const RefusalCase& c : cases) {
+        const Output output =
+            Run(failed + "KORVEL\n" + Edit(c.name, c.typed) + "dump\nkey Escape\n");
+        EXPECT_EQ(LastDump(output).Text(kMessage), c.message) << c.what;
+    }
 }
 
 TEST_F(Editing, PressingTheMouseOnCancelSkipsTheCheck) {

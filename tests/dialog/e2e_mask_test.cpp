@@ -70,11 +70,24 @@ TEST_F(Mask, ANameMatchesOnlyByItsName) {
     EXPECT_EQ(After("type *MODE*\n").Items(kList), Names{"ORTHOMODE"});
 }
 
-TEST_F(Mask, NoMatchKeepsWhatThePanelShowed) {
+TEST_F(Mask, NoMatchLeavesNothingToEdit) {
     const Dump dump = After("type po\ntype x\n");
     EXPECT_TRUE(dump.Items(kList).empty());
-    EXPECT_EQ(dump.Text(kType), "Switch");
-    EXPECT_EQ(dump.Text(kCurrentValue), "Off");
+    for (const int id :
+         {kType, kStorage, kCatalogueValue, kCurrentValue, kNewValue, kDescription}) {
+        EXPECT_EQ(dump.Text(id), "") << id;
+    }
+    EXPECT_FALSE(dump.Enabled(kNewValue));
+    EXPECT_EQ(dump.Text(kSave), "Save all...");
+    EXPECT_EQ(dump.Focus(), kMask);
+}
+
+TEST_F(Mask, AValueTypedBeforeTheMaskHidItsVariableIsKept) {
+    const Output output = Run("KORVEL\ntype luprec\nclick 1206\nkey Home\nkey Shift+End\n"
+                              "type 6\nclick 1193\ntype x\ndump\nkey Enter\nSETVAR LUPREC\n");
+    EXPECT_TRUE(output.beeps.empty());
+    EXPECT_FALSE(LastDump(output).Enabled(kNewValue));
+    EXPECT_EQ(ShownValues(output, {"LUPREC"}), std::vector<std::string>{"6"});
 }
 
 TEST_F(Mask, ClearingItListsEverythingWithTheFirstSelected) {

@@ -54,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "(setvar \"UCSAXISANG\" 0.7853981633974483)\n", "45", "45", true},
         PanelCase{"AxisAngleTruncated", Entry("UCSAXISANG", "Integer"),
                   "(setvar \"UCSAXISANG\" 1.5)\n", "85", "85", true},
+        // 13 degrees as the browser sets it lies a hair below 13 when turned back.
+        PanelCase{"AxisAngleWholeDegreesInRadians", Entry("UCSAXISANG", "Integer"),
+                  "(setvar \"UCSAXISANG\" 0.22689280275926282)\n", "13", "13", true},
+        PanelCase{"AxisAngleHalfDegree", Entry("UCSAXISANG", "Integer"),
+                  "(setvar \"UCSAXISANG\" 0.2181661564992912)\n", "12", "12", true},
         PanelCase{"ReInit", Entry("RE-INIT", "Integer", "Not Saved"), "", "(no stored value)",
                   "(no stored value)", false},
         PanelCase{"ReInitReadOnly", "#RE-INIT|Short|Not Saved|\"0\"\n\n", "", "(no stored value)",

@@ -84,7 +84,7 @@ TEST_F(Replace, TheNewFileKeepsTheOldOnesPermissions) {
     const auto kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
     fs::permissions(work / "old.svf", kept);
     const Output output = RunHost(SaveAll({"old.svf"}));
-    EXPECT_EQ(output.plain, Lines{});
+    EXPECT_EQ(output.plain, Lines{dialogtest::Written(work / "old.svf")});
     EXPECT_NE(work.Read("old.svf"), kOld);
     EXPECT_TRUE(work.Read("old.svf").starts_with("_")) << work.Read("old.svf");
     EXPECT_EQ(fs::status(work / "old.svf").permissions(), kept);
@@ -96,7 +96,7 @@ TEST_F(Replace, ALinkIsWrittenThrough) {
     work.Write("real/plan.svf", kOld);
     fs::create_symlink(work / "real/plan.svf", work / "link.svf");
     const Output output = RunHost(SaveAll({"link.svf"}));
-    EXPECT_EQ(output.plain, Lines{});
+    EXPECT_EQ(output.plain, Lines{dialogtest::Written(work / "link.svf")});
     EXPECT_TRUE(fs::is_symlink(work / "link.svf"));
     const std::string saved = work.Read("real/plan.svf");
     EXPECT_NE(saved.find("_GRIPSIZE 5\r\n"), std::string::npos) << saved;

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -187,6 +188,24 @@ TEST(Drawings, SaveReplacesOnlyRegularFiles) {
     EXPECT_TRUE(std::filesystem::is_empty(temp / "folder"));
 }
 
+// A device of the test's own, a twin of /dev/full, where the system lets the test make one.
+TEST(Drawings, SaveLeavesADeviceAsItIs) {
+    TempFolder temp;
+    for (const char* name : {"full", "twin.dwg"}) {
+        if (::mknod((temp / name).c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+            GTEST_SKIP() << "this user may not make a device node";
+        }
+    }
+    std::filesystem::create_symlink("full", temp / "device.dwg");
+    const std::string at = Folder(temp);
+    EXPECT_EQ(RunIn(temp, {}, "SAVE device.dwg\nSAVE twin.dwg\n"),
+              (Lines{"Cannot save drawing " + at + "device.dwg: it links to " + at +
+                         "full, which is not a regular file.",
+                     "Cannot save drawing " + at + "twin.dwg: it is not a regular file."}));
+    EXPECT_TRUE(std::filesystem::is_character_file(temp / "full"));
+    EXPECT_TRUE(std::filesystem::is_character_file(temp / "twin.dwg"));
+}
+
 TEST(Profile, ADanglingLinkIsWrittenThroughToItsTarget) {
     TempFolder temp;
     std::filesystem::create_symlink("store/real", temp / "profile");
@@ -225,7 +244,7 @@ TEST(Storage, SectionsThatTheHostDoesNotKnowAreWrittenBackEvenWhenEmpty) {
 // A temporary file as a killed write leaves it, with an unused name of the writer's pattern.
 std::filesystem::path Leftover(const TempFolder& temp, const std::string& file,
                                const std::string& unique) {
-    return temp.Write("." + file + "." + unique, "half a file");
+    return temp.Write("." + file + ".zorn-" + unique, "half a file");
 }
 
 TEST(Storage, TemporaryFilesOfKilledWritesAreRemovedAtStart) {
@@ -233,13 +252,20 @@ TEST(Storage, TemporaryFilesOfKilledWritesAreRemovedAtStart) {
     std::filesystem::create_directory(temp / "sub");
     const auto stale = {Leftover(temp, "profile", "Ab3xYz"), Leftover(temp, "plan.dwg", "000000"),
                         Leftover(temp, "profile", "q1W2e3")};
-    // Names the writer does not make, a link, and a file that another host is writing.
-    const auto kept = {Leftover(temp, "profile", "Ab3xY"),   Leftover(temp, "profile", "Ab3xYz1"),
-                       Leftover(temp, "profile", "Ab-xYz"),  Leftover(temp, "other", "Ab3xYz"),
-                       temp.Write("profile.Ab3xYz", ""),     temp.Write("sub/.plan.dwg.Ab3xYz", ""),
-                       Leftover(temp, "plan.dwg", "held00"), temp / ".plan.dwg.link00"};
-    std::filesystem::create_symlink(temp / "profile.Ab3xYz", temp / ".plan.dwg.link00");
-    const int held = ::open((temp / ".plan.dwg.held00").c_str(), O_RDONLY);
+    // Names the writer does not make (a user's own among them), a link, and a file that
+    // another host is writing.
+    const auto kept = {Leftover(temp, "profile", "Ab3xY"),
+                       Leftover(temp, "profile", "Ab3xYz1"),
+                       Leftover(temp, "profile", "Ab-xYz"),
+                       Leftover(temp, "other", "Ab3xYz"),
+                       temp.Write("profile.zorn-Ab3xYz", ""),
+                       temp.Write("sub/.plan.dwg.zorn-Ab3xYz", ""),
+                       Leftover(temp, "plan.dwg", "held00"),
+                       temp / ".plan.dwg.zorn-link00",
+                       temp.Write(".profile.backup", "a user's own"),
+                       temp.Write(".plan.dwg.Ab3xYz", "")};
+    std::filesystem::create_symlink(temp / "profile.zorn-Ab3xYz", temp / ".plan.dwg.zorn-link00");
+    const int held = ::open((temp / ".plan.dwg.zorn-held00").c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     EXPECT_EQ(RunIn(temp, {"plan.dwg"}, "QUIT\n"),

@@ -1,5 +1,6 @@
 #include "event_text.h"
 
+#include "platform/utf16.h"
 #include "platform/utf8.h"
 
 #include <array>
@@ -34,12 +35,9 @@ std::string ModifierText(std::uint8_t modifiers) {
 
 // Wide text holds UTF-16 code units: a character beyond U+FFFF is a surrogate pair.
 std::wstring Utf16Of(char32_t ch) {
-    if (ch < 0x10000) {
-        return std::wstring(1, static_cast<wchar_t>(ch));
-    }
-    const char32_t offset = ch - 0x10000;
-    return {static_cast<wchar_t>(0xD800 + (offset >> 10)),
-            static_cast<wchar_t>(0xDC00 + (offset & 0x3FF))};
+    std::wstring text;
+    platform::AppendCharacter(text, ch);
+    return text;
 }
 
 std::string KeyText(const InputEvent& event) {

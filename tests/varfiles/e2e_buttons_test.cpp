@@ -47,7 +47,8 @@ TEST_P(EachSaveName, PicksTheWriterByTheLastThreeCharacters) {
     const SaveCase& c = GetParam();
     const Output output = Run("KORVEL\nclick 1196\n" + Choose(c.typed) + "dump\n");
     EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
-    EXPECT_EQ(output.plain, std::vector<std::string>{});
+    EXPECT_EQ(output.plain, c.file != nullptr ? std::vector<std::string>{Written(work / c.file)}
+                                              : std::vector<std::string>{});
     if (c.file != nullptr) {
         EXPECT_EQ(Read(c.file), c.content);
     }

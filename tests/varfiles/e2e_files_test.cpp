@@ -159,7 +159,11 @@ TEST_F(Files, NumbersComeBackAsTheyWereSaved) {
     EXPECT_EQ(SummaryOf(output), "All variables were restored.");
     EXPECT_EQ(work.Read("again.svf"), work.Read("all.svf"));
     EXPECT_EQ(work.Read("script.svf"), work.Read("all.svf"));
-    EXPECT_EQ(output.plain, Lines{"Changes to Drawing1.dwg were not saved."});
+    EXPECT_EQ(
+        output.plain,
+        (Lines{dialogtest::Written(work / "all.svf"), dialogtest::Written(work / "all.scr"),
+               dialogtest::Written(work / "again.svf"), dialogtest::Written(work / "script.svf"),
+               "Changes to Drawing1.dwg were not saved."}));
 }
 
 TEST_F(Files, AUnitModeThatCannotShowANumberGivesItInDecimals) {

@@ -58,14 +58,17 @@ TEST_F(RoundTrip, RestoreBringsBackWhatWasSaved) {
     EXPECT_NE(saved.find("_PROJECTNAME \r\n"), std::string::npos);
     EXPECT_EQ(work.Read("again.svf"), saved);
     EXPECT_FALSE(std::filesystem::exists(work / "Drawing1_korvel.log"));
-    EXPECT_EQ(output.plain, std::vector<std::string>{});
+    EXPECT_EQ(output.plain,
+              (std::vector<std::string>{Written(work / "all.svf"), Written(work / "again.svf")}));
 }
 
 TEST_F(RoundTrip, TheScriptBringsBackWhatWasSaved) {
     const Output output = Run(SaveAll({"all.svf", "all.scr"}) + kChanges + "SCRIPT all.scr\n" +
                               SaveAll({"again.svf"}));
     EXPECT_EQ(work.Read("again.svf"), work.Read("all.svf"));
-    EXPECT_EQ(output.plain, std::vector<std::string>{});
+    EXPECT_EQ(output.plain,
+              (std::vector<std::string>{Written(work / "all.svf"), Written(work / "all.scr"),
+                                        Written(work / "again.svf")}));
 }
 
 TEST_F(RoundTrip, QuitInAScriptEndsTheHost) {

@@ -153,6 +153,64 @@ TEST(ExactRealText, ReadsBackAsTheSameReal) {
     EXPECT_EQ(ExactRealText(0.5).str(), L"0.5");
 }
 
+struct NumberCase {
+    double value;
+    int unitMode;
+    int precision;
+    const wchar_t* text;
+};
+
+// At the precision given where that reads back as the value, finer where that does, in
+// decimals where the unit mode cannot hold the value at all.
+TEST(FileNumberText, ReadsBackAsTheSameNumber) {
+    const NumberCase cases[] = {
+        {2.5, 2, 2, L"2.50"},
+        {0.1, 2, 0, L"0.1"},
+        {std::numbers::pi, 2, 2, L"3.141592653589793"},
+        {2 * std::numbers::pi, 2, 4, L"6.283185307179586"},
+        {1.5, 1, 2, L"1.50E+00"},
+        {std::numbers::pi, 1, 2, L"3.141592653589793"},
+        {14.5, 4, 2, L"1'-2-1/2\""},
+        {14.125, 4, 2, L"1'-2-1/8\""},
+        {0.1, 4, 8, L"0.1"},
+        {2.75, 5, 1, L"2-3/4"},
+        {2.0 / 3, 5, 4, L"0.6666666666666666"},
+        {-1234.5, 3, 0, L"-102'-10.5\""},
+    };
+    for (const NumberCase& c : cases) {
+        const CString text = FileNumberText(c.value, c.unitMode, c.precision);
+        EXPECT_EQ(text.str(), c.text) << c.value << " in mode " << c.unitMode;
+        double read = 0.0;
+        EXPECT_EQ(ixdbDisToF(text, c.unitMode, &read), IX_RTNORM);
+        EXPECT_EQ(read, c.value);
+    }
+}
+
+// The name is a script string too: a catalogue entry cannot write a call of its own.
+TEST(ScriptLine, QuotesTheNameAsAString) {
+    struct LineCase {
+        const wchar_t* name;
+        bool readOnly;
+        const wchar_t* line;
+    };
+    const LineCase cases[] = {
+        {L"LUNITS", false, L"(setvar \"LUNITS\" 2)"},
+        {L"LUNITS\" 5) ;", false, L"(setvar \"LUNITS\\\" 5) ;\" 2)"},
+        {L"A\\B", false, L"(setvar \"A\\\\B\" 2)"},
+        {L"PUCSBASE", false, L"; (setvar \"PUCSBASE\" 2)"},
+        {L"DWGNAME", true, L"; read-only - DWGNAME 2"},
+    };
+    for (const LineCase& c : cases) {
+        CSysRcd record;
+        record.name = c.name;
+        record.readOnly = c.readOnly;
+        EXPECT_EQ(ScriptLine(record, L"2").str(), c.line);
+    }
+    CSysRcd record;
+    record.name = L"NOSUCH";
+    EXPECT_EQ(NoValueLine(record).str(), L"; NOSUCH: no value");
+}
+
 TEST(ScriptString, EscapesWhatCouldEndTheStringOrTheLine) {
     const TextCase cases[] = {
         {L"World", L"\"World\""},

@@ -127,11 +127,16 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
-// Whether `name` is a temporary file that WriteFileAtomically makes for `file`:
-// "." NAME "." and the six characters that mkstemp chooses.
+// The temporary file of a write to NAME is ".NAME.zorn-" and the six characters that
+// mkstemp chooses: a name that no user's file has by chance, so that only the host's own
+// are ever taken for stale.
+std::string TemporaryPrefix(const std::string& file) {
+    return "." + file + ".zorn-";
+}
+
 bool IsTemporaryName(const std::string& name, const std::string& file) {
     constexpr std::size_t kUnique = 6;
-    const std::string prefix = "." + file + ".";
+    const std::string prefix = TemporaryPrefix(file);
     return name.size() == prefix.size() + kUnique && name.starts_with(prefix) &&
            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
                        [](unsigned char c) { return std::isalnum(c) != 0; });
@@ -158,12 +163,16 @@ void RemoveIfStale(const std::filesystem::path& temporary) {
 int MakeTemporary(const std::filesystem::path& target, std::string& temporary) {
     constexpr int kTries = 10;
     const std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        (target.parent_path() / (TemporaryPrefix(target.filename().string()) + "XXXXXX")).string();
     for (int tries = 0; tries < kTries; ++tries) {
         temporary = pattern;
         Descriptor fd(::mkstemp(temporary.data()));
-        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX) != 0) {
+        if (fd.get() < 0) {
             return -1;
+        }
+        // Where the file system has no locks the write goes on unlocked; a starting host,
+        // which cannot lock the file either, then leaves it alone.
+        while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
         }
         // A host starting meanwhile may have taken it for a stale one and removed it.
         struct stat held {};

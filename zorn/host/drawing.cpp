@@ -77,12 +77,11 @@ void ResetVariables() {
 
 // Applies a drawing's text; entries of unknown variables are kept for the next save, and
 // entries that the host refuses are counted with the unreadable lines.
-void Apply(const KeyedText& text, const std::filesystem::path& path, int badLines,
-           int firstBadLine) {
+void Apply(KeyedText&& text, const std::filesystem::path& path, int badLines, int firstBadLine) {
     ResetVariables();
     State().unknown = {};
     SysVars& vars = SysVars::Instance();
-    KeepWhatIsNotTaken(text, kVariables, State().unknown, [&](const KeyedEntry& entry) {
+    KeepWhatIsNotTaken(std::move(text), kVariables, State().unknown, [&](const KeyedEntry& entry) {
         if (!vars.Exists(entry.key.c_str())) {
             return false;
         }
@@ -126,7 +125,7 @@ ReadOutcome Read(const std::filesystem::path& path, bool replacesOpenDrawing) {
         PrintHostText(text::kDrawingCannotOpen, FromPath(path), file.reason);
         return ReadOutcome::Failed;
     }
-    const KeyedReadResult read = ReadKeyedText(*file.bytes, kHeader);
+    KeyedReadResult read = ReadKeyedText(*file.bytes, kHeader);
     if (!read.text) {
         PrintHostText(text::kNotADrawing, FromPath(path));
         return ReadOutcome::Failed;
@@ -134,7 +133,7 @@ ReadOutcome Read(const std::filesystem::path& path, bool replacesOpenDrawing) {
     if (replacesOpenDrawing) {
         ReportUnsavedChanges();
     }
-    Apply(*read.text, path, read.badLines, read.firstBadLine);
+    Apply(std::move(*read.text), path, read.badLines, read.firstBadLine);
     Rename(path);
     State().savedText = Serialize();
     State().hasFile = true;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zorn {
@@ -46,6 +47,9 @@ public:
     void Reserve(std::size_t sections) { index_.reserve(sections); }
 
 private:
+    template <class Take>
+    friend void KeepWhatIsNotTaken(KeyedText&& text, std::wstring_view taken, KeyedText& kept,
+                                   Take take);
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::wstring_view name) const {
@@ -56,21 +60,20 @@ private:
     std::unordered_map<std::wstring, std::size_t, NameHash, std::equal_to<>> index_;
 };
 
-// Adds to `kept` what `text` holds that the host does not take in: every section but the
+// Moves into `kept` what `text` holds that the host does not take in: every section but the
 // one named `taken`, empty ones too, and the entries of `taken` that `take(entry)` refuses,
 // so that a save writes them back as they were.
 template <class Take>
-void KeepWhatIsNotTaken(const KeyedText& text, std::wstring_view taken, KeyedText& kept,
-                        Take take) {
-    for (const KeyedSection& section : text.Sections()) {
+void KeepWhatIsNotTaken(KeyedText&& text, std::wstring_view taken, KeyedText& kept, Take take) {
+    for (KeyedSection& section : text.sections_) {
         const bool isTaken = section.name == taken;
         KeyedSection* keep = isTaken ? nullptr : &kept.Section(section.name);
-        for (const KeyedEntry& entry : section.entries) {
-            if (isTaken && take(entry)) {
+        for (KeyedEntry& entry : section.entries) {
+            if (isTaken && take(std::as_const(entry))) {
                 continue;
             }
             keep = keep != nullptr ? keep : &kept.Section(section.name);
-            keep->entries.push_back(entry);
+            keep->entries.push_back(std::move(entry));
         }
     }
 }

@@ -89,9 +89,9 @@ void ProfileStore::Load(const std::filesystem::path& file) {
     if (path_.empty()) {
         PrintHostText(text::kNoProfile);
     } else if (const FileRead read = ReadSmallFile(path_, kSizeLimit); read.bytes) {
-        const KeyedReadResult parsed = ReadKeyedText(*read.bytes, kHeader);
+        KeyedReadResult parsed = ReadKeyedText(*read.bytes, kHeader);
         if (parsed.text) {
-            Apply(*parsed.text, parsed.badLines, parsed.firstBadLine);
+            Apply(std::move(*parsed.text), parsed.badLines, parsed.firstBadLine);
         } else {
             leftAlone_ = !SetAside(path_);
         }
@@ -108,9 +108,9 @@ void ProfileStore::CannotRead(const std::wstring& reason) {
                   reason);
 }
 
-void ProfileStore::Apply(const KeyedText& text, int badLines, int firstBadLine) {
+void ProfileStore::Apply(KeyedText&& text, int badLines, int firstBadLine) {
     SysVars& vars = SysVars::Instance();
-    KeepWhatIsNotTaken(text, kVariables, kept_, [&](const KeyedEntry& entry) {
+    KeepWhatIsNotTaken(std::move(text), kVariables, kept_, [&](const KeyedEntry& entry) {
         if (!vars.Exists(entry.key.c_str())) {
             return false;
         }

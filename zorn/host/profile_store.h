@@ -22,7 +22,7 @@ public:
 private:
     ProfileStore() = default;
     std::string Serialize() const;
-    void Apply(const KeyedText& text, int badLines, int firstBadLine);
+    void Apply(KeyedText&& text, int badLines, int firstBadLine);
     void CannotRead(const std::wstring& reason);
 
     std::filesystem::path path_;

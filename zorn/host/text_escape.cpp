@@ -1,5 +1,6 @@
 #include "text_escape.h"
 
+#include "platform/utf16.h"
 #include "zorn/escape_sequences.h"
 
 namespace zorn {
@@ -19,8 +20,8 @@ void AppendCharacterEscape(std::string& out, char32_t c) {
     if (c <= 0xFFFF) {
         AppendUnitEscape(out, c);
     } else if (c <= 0x10FFFF) {
-        AppendUnitEscape(out, 0xD800 + ((c - 0x10000) >> 10));
-        AppendUnitEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+        AppendUnitEscape(out, platform::HighSurrogateOf(c));
+        AppendUnitEscape(out, platform::LowSurrogateOf(c));
     } else {
         AppendUnitEscape(out, 0xFFFD);
     }

@@ -2,6 +2,8 @@
 // Characters are whole code points: a surrogate pair counts as one character.
 #pragma once
 
+#include "platform/utf16.h"
+
 namespace zorn::wildcard {
 
 bool IsDigit(char32_t c);
@@ -18,12 +20,8 @@ char32_t LowerOf(char32_t c);
 // of every name matched.
 inline char32_t NextCharacter(const wchar_t*& text) {
     const char32_t first = static_cast<char32_t>(*text++);
-    if (first >= 0xD800 && first <= 0xDBFF) {
-        const char32_t second = static_cast<char32_t>(*text);
-        if (second >= 0xDC00 && second <= 0xDFFF) {
-            ++text;
-            return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
-        }
+    if (platform::IsHighSurrogate(first) && platform::IsLowSurrogate(*text)) {
+        return platform::JoinSurrogates(first, static_cast<char32_t>(*text++));
     }
     return first;
 }

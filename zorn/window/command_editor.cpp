@@ -1,11 +1,9 @@
 #include "command_editor.h"
 
+#include "platform/utf16.h"
+
 namespace zorn {
 namespace {
-
-bool IsLowSurrogate(wchar_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 // The start of the character before `at`.
 std::size_t PreviousStart(const std::wstring& text, std::size_t at) {
@@ -13,7 +11,7 @@ std::size_t PreviousStart(const std::wstring& text, std::size_t at) {
         return 0;
     }
     --at;
-    if (at > 0 && IsLowSurrogate(text[at]) && !IsLowSurrogate(text[at - 1])) {
+    if (at > 0 && platform::IsLowSurrogate(text[at]) && !platform::IsLowSurrogate(text[at - 1])) {
         --at;
     }
     return at;
@@ -25,7 +23,7 @@ std::size_t NextEnd(const std::wstring& text, std::size_t at) {
         return text.size();
     }
     ++at;
-    if (at < text.size() && IsLowSurrogate(text[at])) {
+    if (at < text.size() && platform::IsLowSurrogate(text[at])) {
         ++at;
     }
     return at;

@@ -1,17 +1,12 @@
 #include "prompt_view.h"
 
 #include "platform/painter.h"
+#include "platform/utf16.h"
 
 #include <algorithm>
 
 namespace zorn {
-namespace {
-
-bool IsLowSurrogate(wchar_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-} // namespace
+namespace {} // namespace
 
 PromptView ViewOfPrompt(std::wstring_view line, std::size_t caret, int columns) {
     caret = std::min(caret, line.size());
@@ -20,7 +15,7 @@ PromptView ViewOfPrompt(std::wstring_view line, std::size_t caret, int columns) 
     // Drop whole characters from the left until the caret fits.
     while (view.caretColumn > columns - 1 && view.firstUnit < caret) {
         std::size_t next = view.firstUnit + 1;
-        if (next < caret && IsLowSurrogate(line[next])) {
+        if (next < caret && platform::IsLowSurrogate(line[next])) {
             ++next;
         }
         view.caretColumn -=

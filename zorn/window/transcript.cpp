@@ -1,6 +1,7 @@
 #include "transcript.h"
 
 #include "platform/painter.h"
+#include "platform/utf16.h"
 
 #include <algorithm>
 
@@ -19,8 +20,8 @@ std::wstring ExpandTabs(const std::wstring& line) {
             column += blanks;
             continue;
         }
-        const bool pair = i + 1 < line.size() && line[i] >= 0xD800 && line[i] <= 0xDBFF &&
-                          line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF;
+        const bool pair = i + 1 < line.size() && platform::IsHighSurrogate(line[i]) &&
+                          platform::IsLowSurrogate(line[i + 1]);
         const std::size_t units = pair ? 2 : 1;
         const std::wstring_view character(line.data() + i, units);
         expanded += character;

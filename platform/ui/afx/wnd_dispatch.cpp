@@ -1,5 +1,4 @@
-#include "afx/last_permanent.h"
-#include "afx/wnd.h"
+#include "afx/window_map.h"
 
 namespace {
 
@@ -18,8 +17,10 @@ LRESULT FinalMessage(CWnd* object, HWND window, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
+// Kept out of the window procedure, which then passes a run of messages to one window on
+// without a frame of its own.
 [[gnu::noinline]] LRESULT AnyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWnd* object = CWnd::FromHandlePermanent(window);
+    CWnd* object = platform::afx::WindowMap().Permanent(window);
     if (object == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -33,9 +34,9 @@ LRESULT FinalMessage(CWnd* object, HWND window, WPARAM wParam, LPARAM lParam) {
 
 // A run of messages to one window passes straight on to its object.
 LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const platform::afx::LastPermanent& last = platform::afx::lastPermanent;
-    if (window == last.window && last.object != nullptr && message != WM_NCDESTROY) {
-        return last.object->WindowProc(message, wParam, lParam);
+    CWnd* last = platform::afx::LastPermanentObject(window);
+    if (last != nullptr && message != WM_NCDESTROY) {
+        return last->WindowProc(message, wParam, lParam);
     }
     return AnyMessage(window, message, wParam, lParam);
 }

@@ -1,70 +1,59 @@
-#include "afx/handle_maps.h"
-#include "afx/last_permanent.h"
-#include "afx/wnd.h"
+#include "afx/window_map.h"
+
 #ifndef _WIN32
 #include "core/idle_handlers.h"
 #endif
 
-namespace {
+using platform::afx::WindowMap;
 
-platform::afx::HandleMap<CWnd, HWND>& Windows() {
-    static platform::afx::HandleMap<CWnd, HWND>* map = [] {
-        auto* created = new platform::afx::HandleMap<CWnd, HWND>;
+platform::afx::WindowHandleMap& platform::afx::MakeWindowMap() {
+    auto* map = new WindowHandleMap;
 #ifndef _WIN32
-        platform::ui::AddIdleHandler(
-            [created] { created->Purge([](HWND h) { return IsWindow(h) != FALSE; }); });
+    platform::ui::AddIdleHandler(
+        [map] { map->Purge([](HWND h) { return IsWindow(h) != FALSE; }); });
 #endif
-        return created;
-    }();
+    windowMap = map;
     return *map;
 }
 
-} // namespace
-
 CWnd* CWnd::FromHandlePermanent(HWND window) {
-    platform::afx::LastPermanent& last = platform::afx::lastPermanent;
-    if (window == nullptr || window != last.window) {
-        last = {window, window ? Windows().Permanent(window) : nullptr};
-    }
-    return last.object;
+    return WindowMap().Permanent(window);
 }
 
 CWnd* CWnd::FromHandle(HWND window) {
     if (!IsWindow(window)) {
         return nullptr;
     }
-    if (CWnd* permanent = Windows().Permanent(window)) {
+    if (CWnd* permanent = WindowMap().Permanent(window)) {
         return permanent;
     }
-    if (CWnd* temporary = Windows().Temporary(window)) {
+    if (CWnd* temporary = WindowMap().Temporary(window)) {
         return temporary;
     }
 #ifdef _WIN32
     // No idle time of the window system reaches the library here: the objects of windows
     // that are gone are freed before another one is made.
-    Windows().Purge([](HWND h) { return IsWindow(h) != FALSE; });
+    WindowMap().Purge([](HWND h) { return IsWindow(h) != FALSE; });
 #endif
     auto created = std::make_unique<CWnd>();
     created->m_hWnd = window;
     created->m_temporary = true;
-    return Windows().AddTemporary(window, std::move(created));
+    return WindowMap().AddTemporary(window, std::move(created));
 }
 
 BOOL CWnd::Attach(HWND window) {
-    if (m_hWnd != nullptr || !IsWindow(window) || Windows().Permanent(window) != nullptr) {
+    if (m_hWnd != nullptr || !IsWindow(window) || WindowMap().Permanent(window) != nullptr) {
         return FALSE;
     }
     m_hWnd = window;
-    Windows().SetPermanent(window, this);
-    platform::afx::lastPermanent = {};
+    WindowMap().SetPermanent(window, this);
     return TRUE;
 }
 
 HWND CWnd::Detach() {
     const HWND window = m_hWnd;
-    if (window != nullptr && !m_temporary && Windows().Permanent(window) == this) {
-        Windows().RemovePermanent(window);
-        platform::afx::lastPermanent = {};
+    if (window != nullptr && !m_temporary && WindowMap().Permanent(window) == this) {
+        WindowMap().RemovePermanent(window);
     }
     m_hWnd = nullptr;
     return window;

@@ -4,6 +4,7 @@
 #include "core/builtin_classes.h"
 #include "core/window_class.h"
 #include "core/window_table.h"
+#include "platform/utf16.h"
 #include "win/controls.h"
 #include "win/format.h"
 #include "win/window.h"
@@ -45,12 +46,12 @@ void Insert(HWND edit, WindowObject& w, EditState& state, std::wstring_view text
 }
 
 LRESULT TypeCharacter(HWND edit, WindowObject& w, EditState& state, wchar_t ch) {
-    if (ch >= 0xD800 && ch < 0xDC00) {
+    if (platform::IsHighSurrogate(ch)) {
         state.pendingHigh = ch;
         return 0;
     }
     std::wstring text;
-    if (state.pendingHigh != 0 && ch >= 0xDC00 && ch < 0xE000) {
+    if (state.pendingHigh != 0 && platform::IsLowSurrogate(ch)) {
         text += state.pendingHigh;
     }
     state.pendingHigh = 0;

@@ -9,8 +9,8 @@ namespace platform::ui {
 std::size_t EditModel::Clamp(std::size_t index) const {
     index = std::min(index, text_.size());
     // Never between the halves of a pair.
-    if (index > 0 && index < text_.size() && text_[index] >= 0xDC00 && text_[index] < 0xE000 &&
-        text_[index - 1] >= 0xD800 && text_[index - 1] < 0xDC00) {
+    if (index > 0 && index < text_.size() && IsLowSurrogate(text_[index]) &&
+        IsHighSurrogate(text_[index - 1])) {
         --index;
     }
     return index;
@@ -40,7 +40,7 @@ bool EditModel::Replace(std::wstring_view text, std::size_t limit) {
     const std::size_t kept = text_.size() - removed;
     std::size_t room = limit > kept ? limit - kept : 0;
     std::size_t take = std::min(room, text.size());
-    if (take > 0 && take < text.size() && text[take - 1] >= 0xD800 && text[take - 1] < 0xDC00) {
+    if (take > 0 && take < text.size() && IsHighSurrogate(text[take - 1])) {
         --take; // keep a pair whole
     }
     if (removed == 0 && take == 0) {

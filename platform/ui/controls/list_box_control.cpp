@@ -116,13 +116,17 @@ LRESULT UserSelect(HWND list, WindowObject& w, ListBoxState& state, WPARAM count
     for (WPARAM i = 0; indexes != nullptr && i < count; ++i) {
         wanted.push_back(indexes[i]);
     }
-    if (!state.model.UserSelectExactly(wanted)) {
+    if (!state.model.CanSelectExactly(wanted)) {
         return FALSE;
     }
+    // As with a click, the list takes the focus before its selection changes: the control
+    // that loses it sees the selection it had.
     SetFocus(list);
-    if (WindowObject* alive = FindWindowObject(list); alive == &w) {
-        SelectionChanged(list, w);
+    if (StateOf<ListBoxState>(list) != &state) {
+        return TRUE;
     }
+    state.model.UserSelectExactly(wanted);
+    SelectionChanged(list, w);
     return TRUE;
 }
 

@@ -368,13 +368,17 @@ bool ListModel::UserSpace(bool shift, bool ctrl) {
     return true;
 }
 
-bool ListModel::UserSelectExactly(const std::vector<int>& indexes) {
+bool ListModel::CanSelectExactly(const std::vector<int>& indexes) const {
     for (int index : indexes) {
         if (!Valid(index)) {
             return false;
         }
     }
-    if (!IsMultiple() && indexes.size() > 1) {
+    return IsMultiple() || indexes.size() <= 1;
+}
+
+bool ListModel::UserSelectExactly(const std::vector<int>& indexes) {
+    if (!CanSelectExactly(indexes)) {
         return false;
     }
     ClearSelection();

@@ -84,6 +84,8 @@ public:
     bool UserClick(int index, bool shift, bool ctrl);
     bool UserMoveTo(int index, bool shift, bool ctrl);
     bool UserSpace(bool shift, bool ctrl);
+    // Whether UserSelectExactly can select exactly these items.
+    bool CanSelectExactly(const std::vector<int>& indexes) const;
     // Exactly the given items become selected, as clicks and Ctrl-clicks would make them.
     bool UserSelectExactly(const std::vector<int>& indexes);
 

@@ -1,5 +1,6 @@
 #include "headless/automation_parser.h"
 
+#include "platform/utf16.h"
 #include "platform/utf8.h"
 
 #include <cctype>
@@ -65,10 +66,8 @@ std::u32string Characters(std::string_view utf8) {
     std::u32string out;
     for (std::size_t i = 0; i < wide.size(); ++i) {
         char32_t ch = static_cast<char32_t>(wide[i]) & 0xFFFF;
-        if (ch >= 0xD800 && ch < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
-            wide[i + 1] < 0xE000) {
-            ch = 0x10000 + ((ch - 0xD800) << 10) +
-                 ((static_cast<char32_t>(wide[++i]) & 0xFFFF) - 0xDC00);
+        if (IsHighSurrogate(ch) && i + 1 < wide.size() && IsLowSurrogate(wide[i + 1])) {
+            ch = JoinSurrogates(ch, static_cast<char32_t>(wide[++i]) & 0xFFFF);
         }
         out += ch;
     }

@@ -1,5 +1,6 @@
 #include "headless/json_text.h"
 
+#include "platform/utf16.h"
 #include "platform/utf8.h"
 
 #include <cstdio>
@@ -37,15 +38,9 @@ void AppendUnit(std::string& out, char32_t ch) {
         Escape(out, static_cast<unsigned>(ch));
         return;
     }
-    const wchar_t one[2] = {static_cast<wchar_t>(ch), 0};
-    if (ch >= 0x10000) {
-        const char32_t v = ch - 0x10000;
-        const wchar_t pair[2] = {static_cast<wchar_t>(0xD800 + (v >> 10)),
-                                 static_cast<wchar_t>(0xDC00 + (v & 0x3FF))};
-        out += platform::WideToUtf8(std::wstring_view(pair, 2));
-        return;
-    }
-    out += platform::WideToUtf8(std::wstring_view(one, 1));
+    std::wstring character;
+    AppendCharacter(character, ch);
+    out += platform::WideToUtf8(character);
 }
 
 } // namespace
@@ -54,11 +49,9 @@ std::string JsonString(std::wstring_view text) {
     std::string out = "\"";
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto unit = static_cast<char32_t>(text[i]) & 0xFFFF;
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000) {
-            AppendUnit(out, 0x10000 + ((unit - 0xD800) << 10) +
-                                ((static_cast<char32_t>(text[++i]) & 0xFFFF) - 0xDC00));
-        } else if (unit >= 0xD800 && unit < 0xE000) {
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            AppendUnit(out, JoinSurrogates(unit, static_cast<char32_t>(text[++i]) & 0xFFFF));
+        } else if (IsSurrogate(unit)) {
             Escape(out, static_cast<unsigned>(unit)); // a lone half of a pair
         } else {
             AppendUnit(out, unit);
