@@ -28,6 +28,8 @@ enum : int {
     kType = 1203,
     kList = 1204,
     kNewValue = 1206,
+    kPendingMark = 1207,
+    kPendingCount = 1208,
     kOk = 1,
     kCancel = 2,
     kHelp = 57670,
