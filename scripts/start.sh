@@ -14,7 +14,7 @@ fi
 
 # CMake's own progress lines show what is being built; when nothing is, nothing is shown.
 # The whole output is kept in build/last-build.log.
-if ! cmake --build --preset start -j "$(nproc)" 2>&1 | tee build/last-build.log |
+if ! cmake --build --preset start -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" 2>&1 | tee build/last-build.log |
     { grep --line-buffered -v '\] Built target ' || true; }; then
     echo "The build failed; its whole output is in build/last-build.log." >&2
     exit 1
