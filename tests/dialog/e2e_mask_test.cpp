@@ -107,6 +107,29 @@ TEST_F(Mask, AVeryLongMaskListsNothingAndBreaksNothing) {
     EXPECT_EQ(dump.Focus(), kMask);
 }
 
+// Long masks that decide by the names' length alone: a set that never closes lists nothing,
+// a negated long mask lists every name, and alternatives after a long one still count.
+TEST_F(Mask, LongMasksListWhatTheirShortAlternativesMatch) {
+    const std::string set = "[" + std::string(150, 'a');
+    const std::string any(100, '?');
+    const struct {
+        std::string mask;
+        Names listed;
+    } cases[] = {
+        {set, {}},
+        {"~" + set, {"ORTHOMODE", "LUPREC", "SNAPMODE", "POLARANG", "LUNITS"}},
+        {any + ",*MODE", {"ORTHOMODE", "SNAPMODE"}},
+        {"~" + any + ",lu*", {"ORTHOMODE", "LUPREC", "SNAPMODE", "POLARANG", "LUNITS"}},
+        {set + ",polarang", {"POLARANG"}},
+    };
+    for (const auto& c : cases) {
+        const Dump dump = After("type " + c.mask + "\n");
+        EXPECT_EQ(dump.Items(kList), c.listed) << c.mask.substr(0, 12);
+        EXPECT_EQ(dump.Text(kMask), c.mask) << c.mask.substr(0, 12);
+        EXPECT_EQ(dump.Focus(), kMask);
+    }
+}
+
 TEST_F(Mask, AfterEachKeyTheListFollowsAndTheFocusStaysInTheMask) {
     const Output output = Run("KORVEL\ntype L\ndump\ntype U*\ndump\nkey Backspace\ndump\n");
     // Without a wildcard a mask is a whole name.
