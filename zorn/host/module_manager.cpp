@@ -7,6 +7,7 @@
 #include "module_context.h"
 #include "path_text.h"
 #include "platform/utf8.h"
+#include "win/fileapi.h"
 #include "win/library.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
@@ -81,6 +82,19 @@ bool PassesHandshake(IxRxGetApiVersionFn getApiVersion, const std::wstring& path
     return false;
 }
 
+// The file a loaded library came from.
+std::wstring ModuleFileName(HMODULE handle) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(handle, name.data(), static_cast<DWORD>(name.size()));
+        if (n + 1 < name.size()) { // a cut name fills the buffer
+            name.resize(n);
+            return name;
+        }
+        name.resize(name.size() * 2);
+    }
+}
+
 } // namespace
 
 ModuleManager& ModuleManager::Instance() {
@@ -92,7 +106,7 @@ ModuleManager::ModuleManager() = default;
 ModuleManager::~ModuleManager() = default;
 
 void ModuleManager::SetFolder(const std::filesystem::path& folder) {
-    platform::SetHostModuleFolder(folder.c_str());
+    SetDllDirectoryW(folder.empty() ? nullptr : folder.wstring().c_str());
 }
 
 bool ModuleManager::Load(const std::wstring& nameOrPath) {
@@ -104,7 +118,7 @@ bool ModuleManager::Load(const std::wstring& nameOrPath) {
     }
     auto module = std::make_unique<Module>();
     module->handle = handle;
-    const std::filesystem::path path = platform::ModulePath(handle);
+    const std::filesystem::path path = ToPath(ModuleFileName(handle));
     module->info.path = FromPath(path);
     module->info.name = FromPath(path.stem());
     module->canonicalPath = Canonical(path);
