@@ -4,11 +4,13 @@
 # The platform's wide API by default, as the class library expects.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
-# libgcc is shared: a class-library exception thrown in one DLL and caught in another needs
-# one unwinder for the whole process (with a static copy in each DLL it terminates).
-# libstdc++ stays static in each binary. The two runtime DLLs go beside the programs.
-add_link_options(-shared-libgcc -static-libstdc++)
-foreach(runtime libgcc_s_dw2-1.dll libwinpthread-1.dll)
+# The compiler's runtime is one set of DLLs for the whole process, beside the programs:
+# - libgcc: a class-library exception thrown in one DLL and caught in another needs one
+#   unwinder (with a static copy in each DLL the program terminates);
+# - libstdc++: a locale made in one DLL and used in another needs one set of facet ids (with
+#   a static copy in each, use_facet throws std::bad_cast).
+add_link_options(-shared-libgcc)
+foreach(runtime libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
                     OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT EXISTS ${runtime_path})
@@ -32,8 +34,9 @@ endif()
 # The folders whose targets build for Windows so far. Under each, targets that cannot build
 # for Windows stay behind `if(NOT WIN32)` with the reason beside them.
 set(KORVEL_WIN32_FOLDERS
-    platform platform/core
+    platform platform/core platform/text platform/ui
     zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard
+    korvel
     resources
-    tests tests/platform_core tests/resources tests/units
+    tests tests/platform_core tests/resources tests/support tests/textio tests/units
 )

@@ -18,7 +18,7 @@ start_packages=(
 
 # What the tests, the benchmarks and the fuzz targets add to that.
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
     tmux
 )

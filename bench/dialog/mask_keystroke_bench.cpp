@@ -180,6 +180,7 @@ void LongMaskKeystroke(benchmark::State& state, const std::wstring& start,
     }
     mask.resize(length);
     MaskKeystroke(state, mask, false);
+    state.SetLabel(std::to_string(length) + " characters");
     const std::wstring whole = start + piece;
     const std::string family(whole.begin(), whole.end());
     const double ms = state.counters["keystroke_ms"];

@@ -62,7 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string html(reinterpret_cast<const char*>(data + 2), size - 2);
 
     const HelpDocument document = BuildDocument(DecodePageBytes(html));
-    CheckPage(LayoutDocument(document, width), static_cast<int>(document.links.size()));
+    const RenderedPage page = LayoutDocument(document, width);
+    CheckPage(page, static_cast<int>(document.links.size()));
+
+    // A page opened before its window gives the size is laid out as the page of that size.
+    HelpViewer sizedLater(std::make_unique<OnePage>(html), 0, 1);
+    Check(sizedLater.Open("/html/page.htm"));
+    sizedLater.Resize(width, height);
+    Check(sizedLater.Page().Text() == page.Text());
 
     // The last bytes, read as commands, walk the page.
     HelpViewer viewer(std::make_unique<OnePage>(html), width, height);

@@ -96,7 +96,10 @@ HtmlHelpProc FindHtmlHelp() {
     HMODULE library = LoadLibraryW(L"HHCtrl.ocx");
     FARPROC entry =
         library != nullptr ? GetProcAddress(library, MAKEINTRESOURCEA(kHtmlHelpOrdinal)) : nullptr;
-    return entry != nullptr ? reinterpret_cast<HtmlHelpProc>(entry) : &HelpFallback;
+    // The export's own type is known here, not to GetProcAddress: through the generic
+    // function pointer type the cast says so.
+    return entry != nullptr ? reinterpret_cast<HtmlHelpProc>(reinterpret_cast<void (*)()>(entry))
+                            : &HelpFallback;
 }
 
 bool ShowHelp() {

@@ -10,13 +10,6 @@ const BYTE kBackslash = 0x5C;
 // Bytes that the write buffer keeps free for the next character.
 const UINT kReserve = 8;
 
-bool IsHighSurrogate(WCHAR ch) {
-    return ch >= 0xD800 && ch <= 0xDBFF;
-}
-bool IsLowSurrogate(WCHAR ch) {
-    return ch >= 0xDC00 && ch <= 0xDFFF;
-}
-
 int HexValue(BYTE b) {
     if (b >= '0' && b <= '9') {
         return b - '0';
@@ -272,7 +265,7 @@ void IxCStdioFile::ReadUtf8Sequence(BYTE lead, WCHAR& ch) {
                                            static_cast<int>(nGot), units, 2);
     if (nUnits == 1) {
         ch = units[0];
-    } else if (nUnits == 2 && IsHighSurrogate(units[0]) && IsLowSurrogate(units[1])) {
+    } else if (nUnits == 2 && IS_SURROGATE_PAIR(units[0], units[1])) {
         ch = units[0];
         m_chPendingHalf = units[1];
         m_nPendingPos = GetPosition();
@@ -328,7 +321,7 @@ void IxCStdioFile::FlushWriteBuffer() {
 // One character, or a whole surrogate pair where the file's bytes are UTF-8, so that the
 // pair becomes its character instead of two replacement characters.
 UINT IxCStdioFile::EncodeAt(LPCTSTR& lpsz, BYTE* pOut) const {
-    if (WritesUtf8() && IsHighSurrogate(lpsz[0]) && IsLowSurrogate(lpsz[1])) {
+    if (WritesUtf8() && IS_SURROGATE_PAIR(lpsz[0], lpsz[1])) {
         const UINT nBytes = ToUtf8(lpsz, 2, pOut);
         lpsz += 2;
         return nBytes;
@@ -364,7 +357,7 @@ UINT IxCStdioFile::EncodeChar(WCHAR ch, BYTE* pOut) const {
     }
     if (GetACP() == CP_UTF8) {
         // UTF-8 holds every character but a surrogate half on its own.
-        const bool bHalf = IsHighSurrogate(ch) || IsLowSurrogate(ch);
+        const bool bHalf = IS_HIGH_SURROGATE(ch) || IS_LOW_SURROGATE(ch);
         return m_bEscapes && bHalf ? FormatEscape(ch, pOut) : ToUtf8(&ch, 1, pOut);
     }
     BOOL bUsedDefault = FALSE;

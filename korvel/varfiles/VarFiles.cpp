@@ -80,8 +80,7 @@ void AppendEscape(CString& text, WCHAR ch) {
 }
 
 bool IsSurrogatePair(const CString& text, int index) {
-    return index + 1 < text.GetLength() && text[index] >= 0xD800 && text[index] <= 0xDBFF &&
-           text[index + 1] >= 0xDC00 && text[index + 1] <= 0xDFFF;
+    return index + 1 < text.GetLength() && IS_SURROGATE_PAIR(text[index], text[index + 1]);
 }
 
 // The host's finest precision and its plain decimal unit mode.
@@ -380,5 +379,7 @@ void WriteRecordLines(LPCTSTR path, const CListBox& list, const RecordLines& lin
     for (const CSysRcd* record : ChosenRecords(list)) {
         linesOf(*record, file);
     }
-    file.Close();
+    if (file.Close() && !file.LeftOutAny()) {
+        ixutPrintf(LoadResString(IDS_FILE_WRITTEN), path);
+    }
 }

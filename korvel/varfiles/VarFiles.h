@@ -98,6 +98,8 @@ public:
     // failed close) the old file stays as it was, and text 357 (322 when there was none) is
     // printed; FALSE. Else, when variables were left out, text 336 names them.
     BOOL Close();
+    // Whether a variable was left out of the file.
+    bool LeftOutAny() const { return !leftOut.empty(); }
 
 private:
     CFileReplacement replacement;
@@ -112,5 +114,6 @@ using RecordLines = std::function<void(const CSysRcd& record, CVarFileStream& fi
 
 // The frame that the save-file and script writers share: starts the file that replaces
 // `path` (text 322 when it cannot), has the lines of each record that the list's choice
-// takes written, in list order, and puts the file in place (Close).
+// takes written, in list order, and puts the file in place (Close). A file written whole
+// is named with text 359, so that the user learns where it went.
 void WriteRecordLines(LPCTSTR path, const CListBox& list, const RecordLines& linesOf);

@@ -1,26 +1,23 @@
 #include "buffered_file.h"
 
-#include "descriptor_io.h"
+#include "os_file.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
-BufferedFile::BufferedFile(int descriptor, const OpenRequest& request)
-    : descriptor_(descriptor), readable_(request.read), writable_(request.write),
-      text_(request.text), append_(request.append),
-      buffer_(std::make_unique<unsigned char[]>(kBufferSize)) {
+BufferedFile::BufferedFile(OsFile file, const OpenRequest& request)
+    : file_(file), readable_(request.read), writable_(request.write), text_(request.text),
+      append_(request.append), buffer_(std::make_unique<unsigned char[]>(kBufferSize)) {
     if (append_) {
-        base_ = std::max<std::int64_t>(0, lseek(descriptor_, 0, SEEK_END));
+        base_ = std::max<std::int64_t>(0, SeekFile(file_, 0, SEEK_END));
     }
 }
 
 BufferedFile::~BufferedFile() {
-    if (descriptor_ >= 0) {
+    if (IsFile(file_)) {
         Close();
     }
 }
@@ -46,7 +43,7 @@ int BufferedFile::ReadByteSlowly() {
     return c;
 }
 
-ssize_t BufferedFile::Read(void* buffer, std::size_t count) {
+std::int64_t BufferedFile::Read(void* buffer, std::size_t count) {
     if (!EnterReading()) {
         return -1;
     }
@@ -80,7 +77,7 @@ ssize_t BufferedFile::Read(void* buffer, std::size_t count) {
         pos_ += run;
         done += run;
     }
-    return static_cast<ssize_t>(done);
+    return static_cast<std::int64_t>(done);
 }
 
 bool BufferedFile::Write(const void* data, std::size_t count) {
@@ -133,11 +130,11 @@ std::int64_t BufferedFile::Seek(std::int64_t offset, int whence) {
         }
         target += length;
     } else if (whence != SEEK_SET) {
-        errno = EINVAL;
+        SetLastFileError(InvalidArgumentError());
         return -1;
     }
     if (target < 0) {
-        errno = EINVAL;
+        SetLastFileError(InvalidArgumentError());
         return -1;
     }
     if (mode_ == Mode::Reading && target >= base_ &&
@@ -148,7 +145,7 @@ std::int64_t BufferedFile::Seek(std::int64_t offset, int whence) {
     if (mode_ == Mode::Writing && !WritePending()) {
         return -1;
     }
-    if (lseek(descriptor_, target, SEEK_SET) < 0) {
+    if (SeekFile(file_, target, SEEK_SET) < 0) {
         return -1;
     }
     mode_ = Mode::Idle;
@@ -173,11 +170,7 @@ std::int64_t BufferedFile::Length() {
     if (mode_ == Mode::Writing && !WritePending()) {
         return -1;
     }
-    struct stat info {};
-    if (fstat(descriptor_, &info) != 0) {
-        return -1;
-    }
-    return info.st_size;
+    return FileLength(file_);
 }
 
 bool BufferedFile::Flush() {
@@ -186,14 +179,14 @@ bool BufferedFile::Flush() {
 
 bool BufferedFile::Close() {
     const bool written = Flush();
-    const bool closed = ::close(descriptor_) == 0;
-    descriptor_ = -1;
+    const bool closed = CloseFile(file_);
+    file_ = NoFile();
     return written && closed;
 }
 
 bool BufferedFile::EnterReading() {
     if (!readable_) {
-        errno = EACCES;
+        SetLastFileError(AccessDeniedError());
         return false;
     }
     if (mode_ == Mode::Writing) {
@@ -211,12 +204,12 @@ bool BufferedFile::EnterReading() {
 
 bool BufferedFile::EnterWriting() {
     if (!writable_) {
-        errno = EACCES;
+        SetLastFileError(AccessDeniedError());
         return false;
     }
     if (mode_ == Mode::Reading) {
         const std::int64_t position = Tell();
-        if (pos_ != end_ && lseek(descriptor_, position, SEEK_SET) < 0) {
+        if (pos_ != end_ && SeekFile(file_, position, SEEK_SET) < 0) {
             return false;
         }
         base_ = position;
@@ -231,7 +224,7 @@ bool BufferedFile::Refill() {
     std::memmove(buffer_.get(), buffer_.get() + pos_, end_ - pos_);
     end_ -= pos_;
     pos_ = 0;
-    const ssize_t got = ReadSome(descriptor_, buffer_.get() + end_, kBufferSize - end_);
+    const std::int64_t got = ReadSome(file_, buffer_.get() + end_, kBufferSize - end_);
     if (got < 0) {
         return false;
     }
@@ -240,15 +233,15 @@ bool BufferedFile::Refill() {
 }
 
 bool BufferedFile::WritePending() {
-    const bool written = WriteFully(descriptor_, buffer_.get(), end_);
-    const int error = errno;
+    const bool written = WriteFully(file_, buffer_.get(), end_);
+    const int error = LastFileError();
     if (written && !append_) {
         base_ += static_cast<std::int64_t>(end_);
     } else {
-        base_ = std::max<std::int64_t>(0, lseek(descriptor_, 0, SEEK_CUR));
+        base_ = std::max<std::int64_t>(0, SeekFile(file_, 0, SEEK_CUR));
     }
     end_ = 0;
-    errno = error;
+    SetLastFileError(error);
     return written;
 }
 

@@ -1,16 +1,16 @@
-// A buffered file over a descriptor, with the platform's text mode: CR LF reads as LF, LF
-// writes as CR LF. Positions are byte offsets in the file in both modes.
+// A buffered file over the operating system's file, with the platform's text mode: CR LF reads as
+// LF, LF writes as CR LF. Positions are byte offsets in the file in both modes.
 //
 // Reading and writing share one buffer. While reading, a seek to a position still in the
 // buffer only moves within it, so that a reader that looks a few bytes ahead and goes back
-// costs no system call. Errors are reported by results with errno set; nothing throws.
+// costs no system call. Errors are reported by results with the last file error set
+// (os_file.h); nothing throws.
 #pragma once
 
 #include "file_open.h"
 
 #include <cstdint>
 #include <memory>
-#include <sys/types.h>
 
 namespace platform {
 
@@ -19,8 +19,8 @@ public:
     static constexpr int kEnd = -1;
     static constexpr int kError = -2;
 
-    // Takes over `descriptor`.
-    BufferedFile(int descriptor, const OpenRequest& request);
+    // Takes over `file`.
+    BufferedFile(OsFile file, const OpenRequest& request);
     BufferedFile(const BufferedFile&) = delete;
     BufferedFile& operator=(const BufferedFile&) = delete;
     // Writes what is pending and closes; errors are lost (call Close to see them).
@@ -38,7 +38,7 @@ public:
         return ReadByteSlowly();
     }
     // Bytes read, fewer than `count` only at the end of the file; -1 on error.
-    ssize_t Read(void* buffer, std::size_t count);
+    std::int64_t Read(void* buffer, std::size_t count);
     bool Write(const void* data, std::size_t count);
     // The new position, or -1 on error. `whence` is SEEK_SET, SEEK_CUR or SEEK_END.
     std::int64_t Seek(std::int64_t offset, int whence);
@@ -46,7 +46,7 @@ public:
     // The file's length with what is pending written; -1 on error.
     std::int64_t Length();
     bool Flush();
-    // Writes what is pending and closes the descriptor (in any case); false if either failed.
+    // Writes what is pending and closes the file (in any case); false if either failed.
     bool Close();
 
 private:
@@ -62,7 +62,7 @@ private:
     bool WritePending();
     bool Put(const unsigned char* data, std::size_t count);
 
-    int descriptor_;
+    OsFile file_;
     bool readable_;
     bool writable_;
     bool text_;
@@ -70,7 +70,7 @@ private:
     Mode mode_ = Mode::Idle;
     std::unique_ptr<unsigned char[]> buffer_;
     // Reading: buffer_[pos_, end_) is unread, buffer_[0] is at offset base_. Writing:
-    // buffer_[0, end_) is pending, to go at offset base_. Idle: base_ is the descriptor's
+    // buffer_[0, end_) is pending, to go at offset base_. Idle: base_ is the file's
     // offset.
     std::size_t pos_ = 0;
     std::size_t end_ = 0;

@@ -1,13 +1,9 @@
 #include "afx/file.h"
 
-#include "descriptor_io.h"
 #include "file_open.h"
 #include "os_error.h"
+#include "os_file.h"
 #include "seek_origin.h"
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 const CRuntimeClass CFile::classCFile = {"CFile", &CObject::classCObject};
 
@@ -28,74 +24,81 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     if (!opened) {
         return FALSE;
     }
-    descriptor_ = opened->descriptor;
+    file_ = opened->file;
     m_strFileName = fileName;
     return TRUE;
 }
 
 UINT CFile::Read(void* buffer, UINT count) {
-    if (descriptor_ < 0) {
-        platform::ThrowFileError(EBADF, m_strFileName);
+    if (!platform::IsFile(file_)) {
+        platform::ThrowFileError(platform::BadFileError(), m_strFileName);
     }
-    const ssize_t got = platform::ReadFully(descriptor_, buffer, count);
+    const std::int64_t got = platform::ReadFully(file_, buffer, count);
     if (got < 0) {
-        platform::ThrowFileError(errno, m_strFileName);
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }
     return static_cast<UINT>(got);
 }
 
 void CFile::Write(const void* buffer, UINT count) {
-    if (descriptor_ < 0) {
-        platform::ThrowFileError(EBADF, m_strFileName);
+    if (!platform::IsFile(file_)) {
+        platform::ThrowFileError(platform::BadFileError(), m_strFileName);
     }
-    if (!platform::WriteFully(descriptor_, buffer, count)) {
-        platform::ThrowFileError(errno, m_strFileName);
+    if (!platform::WriteFully(file_, buffer, count)) {
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
-    if (descriptor_ < 0) {
-        platform::ThrowFileError(EBADF, m_strFileName);
+    if (!platform::IsFile(file_)) {
+        platform::ThrowFileError(platform::BadFileError(), m_strFileName);
     }
-    const off_t position = lseek(descriptor_, offset, platform::SeekOrigin(from, m_strFileName));
+    const std::int64_t position =
+        platform::SeekFile(file_, offset, platform::SeekOrigin(from, m_strFileName));
     if (position < 0) {
-        platform::ThrowSeekError(errno, m_strFileName);
+        platform::ThrowSeekError(platform::LastFileError(), m_strFileName);
     }
     return static_cast<ULONGLONG>(position);
 }
 
 ULONGLONG CFile::GetPosition() const {
-    const off_t position = descriptor_ < 0 ? -1 : lseek(descriptor_, 0, SEEK_CUR);
+    if (!platform::IsFile(file_)) {
+        platform::ThrowFileError(platform::BadFileError(), m_strFileName);
+    }
+    const std::int64_t position = platform::SeekFile(file_, 0, SEEK_CUR);
     if (position < 0) {
-        platform::ThrowFileError(descriptor_ < 0 ? EBADF : errno, m_strFileName);
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }
     return static_cast<ULONGLONG>(position);
 }
 
 ULONGLONG CFile::GetLength() const {
-    struct stat info {};
-    if (descriptor_ < 0 || fstat(descriptor_, &info) != 0) {
-        platform::ThrowFileError(descriptor_ < 0 ? EBADF : errno, m_strFileName);
+    if (!platform::IsFile(file_)) {
+        platform::ThrowFileError(platform::BadFileError(), m_strFileName);
     }
-    return static_cast<ULONGLONG>(info.st_size);
+    const std::int64_t length = platform::FileLength(file_);
+    if (length < 0) {
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
+    }
+    return static_cast<ULONGLONG>(length);
 }
 
 void CFile::Flush() {}
 
 void CFile::Close() {
-    if (descriptor_ < 0) {
+    if (!platform::IsFile(file_)) {
         return;
     }
-    const int closed = ::close(descriptor_);
-    descriptor_ = -1;
-    if (closed != 0) {
-        platform::ThrowFileError(errno, m_strFileName);
+    const bool closed = platform::CloseFile(file_);
+    file_ = platform::NoFile();
+    if (!closed) {
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }
 }
 
 void CFile::Abort() {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-        descriptor_ = -1;
+    if (platform::IsFile(file_)) {
+        platform::CloseFile(file_);
+        file_ = platform::NoFile();
     }
 }

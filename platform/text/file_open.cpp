@@ -2,30 +2,24 @@
 
 #include "afx/file.h"
 #include "os_error.h"
-#include "os_path.h"
+#include "os_file.h"
 #include "win/runtime_file.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
 
-int OsFlags(const OpenRequest& request) {
-    int flags = O_CLOEXEC;
-    flags |= request.read && request.write ? O_RDWR : request.write ? O_WRONLY : O_RDONLY;
-    if (request.create) {
-        flags |= O_CREAT;
+// CFile's share bits as the runtime's share flags; the compatibility mode is exclusive.
+int ShareFlagFromFlags(UINT flags) {
+    switch (flags & 0x70) {
+    case CFile::shareDenyWrite:
+        return _SH_DENYWR;
+    case CFile::shareDenyRead:
+        return _SH_DENYRD;
+    case CFile::shareDenyNone:
+        return _SH_DENYNO;
+    default:
+        return _SH_DENYRW;
     }
-    if (request.truncate) {
-        flags |= O_TRUNC;
-    }
-    if (request.append) {
-        flags |= O_APPEND;
-    }
-    return flags;
 }
 
 } // namespace
@@ -78,6 +72,7 @@ std::optional<OpenRequest> RequestFromFlags(UINT flags) {
     request.create = (flags & CFile::modeCreate) != 0;
     request.truncate = request.create && (flags & CFile::modeNoTruncate) == 0;
     request.text = (flags & CFile::typeBinary) == 0;
+    request.shareFlag = ShareFlagFromFlags(flags);
     return request;
 }
 
@@ -112,53 +107,19 @@ bool ShareFlagValid(int shareFlag) {
            shareFlag == _SH_DENYNO;
 }
 
-OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request) {
-    OpenedFile opened;
-    const std::optional<std::string> path = OsPath(fileName, opened.error);
-    if (!path) {
-        return opened;
-    }
-    opened.path = *path;
-    // Without O_NONBLOCK, opening a pipe waits for the other end, for ever if none comes;
-    // with it a pipe without a writer reads as empty, and one without a reader is refused.
-    // Reads and writes wait as usual once the file is open.
-    const int descriptor = ::open(opened.path.c_str(), OsFlags(request) | O_NONBLOCK, 0666);
-    if (descriptor < 0) {
-        opened.error = errno;
-        return opened;
-    }
-    struct stat info {};
-    int error = 0;
-    if (fstat(descriptor, &info) != 0) {
-        error = errno;
-    } else if (S_ISDIR(info.st_mode)) {
-        error = EISDIR;
-    } else if (const int status = ::fcntl(descriptor, F_GETFL);
-               status < 0 || ::fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        ::close(descriptor);
-        opened.error = error;
-        return opened;
-    }
-    opened.descriptor = descriptor;
-    return opened;
-}
-
 std::optional<FlagsOpened> OpenWithFlags(const wchar_t* fileName, UINT flags,
                                          CFileException* error) {
     const std::optional<OpenRequest> request = RequestFromFlags(flags);
     if (!request) {
-        ReportOpenFailure(EINVAL, nullptr, fileName, error);
+        ReportOpenFailure(InvalidArgumentError(), nullptr, fileName, error);
         return std::nullopt;
     }
     const OpenedFile opened = OpenFile(fileName, *request);
-    if (opened.descriptor < 0) {
+    if (!IsFile(opened.file)) {
         ReportOpenFailure(opened.error, opened.path.c_str(), fileName, error);
         return std::nullopt;
     }
-    return FlagsOpened{opened.descriptor, *request};
+    return FlagsOpened{opened.file, *request};
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 // become the operating system's.
 #pragma once
 
+#include "os_file.h"
+#include "win/runtime_file.h"
 #include "win/types.h"
 
 class CFileException;
@@ -16,10 +18,11 @@ namespace platform {
 struct OpenRequest {
     bool read = false;
     bool write = false;
-    bool create = false;   // create the file when it is missing
-    bool truncate = false; // empty an existing file
-    bool append = false;   // every write goes to the end
-    bool text = true;      // the platform's text mode
+    bool create = false;        // create the file when it is missing
+    bool truncate = false;      // empty an existing file
+    bool append = false;        // every write goes to the end
+    bool text = true;           // the platform's text mode
+    int shareFlag = _SH_DENYNO; // what others may do with the file meanwhile (Windows only)
 };
 
 // Null for a mode, a flag combination or a share flag that the platform refuses.
@@ -29,8 +32,8 @@ std::optional<OpenRequest> RequestFromOpenMode(std::ios_base::openmode mode);
 bool ShareFlagValid(int shareFlag);
 
 struct OpenedFile {
-    int descriptor = -1;
-    int error = 0;    // errno when descriptor is -1
+    OsFile file = NoFile();
+    int error = 0;    // the file error when there is no file
     std::string path; // the path as the operating system names it (UTF-8)
 };
 
@@ -39,7 +42,7 @@ OpenedFile OpenFile(const wchar_t* fileName, const OpenRequest& request);
 // The class library's open: the file opened for the request that CFile's `flags` make. On
 // failure nothing, and the cause in `error` (when given) and in the thread's last error.
 struct FlagsOpened {
-    int descriptor = -1;
+    OsFile file = NoFile();
     OpenRequest request;
 };
 std::optional<FlagsOpened> OpenWithFlags(const wchar_t* fileName, UINT flags,

@@ -1,11 +1,15 @@
 #include "os_error.h"
 
 #include "afx/file_exception.h"
+#include "os_file.h"
 #include "win/library.h"
 
-#include <cerrno>
 #include <string>
+
+#ifndef _WIN32
+#include <cerrno>
 #include <sys/stat.h>
+#endif
 
 namespace platform {
 namespace {
@@ -18,6 +22,7 @@ constexpr LONG kErrorFilenameTooLong = 206;
 constexpr LONG kErrorTooManyOpenFiles = 4;
 constexpr LONG kErrorInvalidName = 123;
 
+#ifndef _WIN32
 bool FolderMissing(const char* path) {
     if (path == nullptr) {
         return false;
@@ -30,8 +35,54 @@ bool FolderMissing(const char* path) {
     struct stat info {};
     return stat(text.substr(0, slash).c_str(), &info) != 0;
 }
+#endif
 
 } // namespace
+
+#ifdef _WIN32
+
+// Windows names the cause itself; the class library sorts the codes into its causes.
+FileError FileErrorFromErrno(int error, const char*) {
+    const auto code = static_cast<LONG>(error);
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+        return {CFileException::fileNotFound, code};
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_INVALID_DRIVE:
+        return {CFileException::badPath, code};
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return {CFileException::tooManyOpenFiles, code};
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return {CFileException::accessDenied, code};
+    case ERROR_INVALID_HANDLE:
+        return {CFileException::invalidFile, code};
+    case ERROR_SHARING_VIOLATION:
+        return {CFileException::sharingViolation, code};
+    case ERROR_LOCK_VIOLATION:
+        return {CFileException::lockViolation, code};
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_DISK_FULL:
+        return {CFileException::diskFull, code};
+    case ERROR_NEGATIVE_SEEK:
+    case ERROR_SEEK:
+        return {CFileException::badSeek, code};
+    case ERROR_HANDLE_EOF:
+        return {CFileException::endOfFile, code};
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_GEN_FAILURE:
+        return {CFileException::hardIO, code};
+    default:
+        return {CFileException::genericException, code};
+    }
+}
+
+#else
 
 FileError FileErrorFromErrno(int error, const char* path) {
     switch (error) {
@@ -72,6 +123,8 @@ FileError FileErrorFromErrno(int error, const char* path) {
     }
 }
 
+#endif
+
 void ReportOpenFailure(int error, const char* path, const wchar_t* fileName,
                        CFileException* exception) {
     const FileError reported = FileErrorFromErrno(error, path);
@@ -91,7 +144,8 @@ void ThrowFileError(int error, const wchar_t* fileName) {
 void ThrowSeekError(int error, const wchar_t* fileName) {
     const FileError reported = FileErrorFromErrno(error);
     AfxThrowFileException(CFileException::badSeek,
-                          error == EINVAL ? kErrorNegativeSeek : reported.osError, fileName);
+                          error == InvalidArgumentError() ? kErrorNegativeSeek : reported.osError,
+                          fileName);
 }
 
 } // namespace platform

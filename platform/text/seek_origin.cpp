@@ -2,8 +2,8 @@
 
 #include "afx/file.h"
 #include "os_error.h"
+#include "os_file.h"
 
-#include <cerrno>
 #include <cstdio>
 
 namespace platform {
@@ -17,7 +17,7 @@ int SeekOrigin(UINT from, const wchar_t* fileName) {
     case CFile::end:
         return SEEK_END;
     default:
-        ThrowSeekError(EINVAL, fileName);
+        ThrowSeekError(InvalidArgumentError(), fileName);
     }
 }
 

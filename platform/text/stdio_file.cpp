@@ -7,7 +7,6 @@
 
 #include "win/codepage.h"
 
-#include <cerrno>
 #include <string>
 
 const CRuntimeClass CStdioFile::classCStdioFile = {"CStdioFile", &CFile::classCFile};
@@ -36,7 +35,7 @@ const CRuntimeClass* CStdioFile::GetRuntimeClass() const {
 
 platform::BufferedFile& CStdioFile::Stream() const {
     if (!stream_) {
-        platform::ThrowFileError(EBADF, m_strFileName);
+        platform::ThrowFileError(platform::BadFileError(), m_strFileName);
     }
     return *stream_;
 }
@@ -48,7 +47,7 @@ BOOL CStdioFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error) {
     if (!opened) {
         return FALSE;
     }
-    stream_ = std::make_unique<platform::BufferedFile>(opened->descriptor, opened->request);
+    stream_ = std::make_unique<platform::BufferedFile>(opened->file, opened->request);
     m_strFileName = fileName;
     return TRUE;
 }
@@ -67,7 +66,7 @@ UINT CStdioFile::Read(void* buffer, UINT count) {
         if (c == platform::BufferedFile::kEnd) {
             return 0;
         }
-        platform::ThrowFileError(errno, m_strFileName);
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }
     if (count <= kFewBytes) {
         for (UINT done = 0; done < count; ++done) {
@@ -76,7 +75,7 @@ UINT CStdioFile::Read(void* buffer, UINT count) {
                 return done;
             }
             if (c == platform::BufferedFile::kError) {
-                platform::ThrowFileError(errno, m_strFileName);
+                platform::ThrowFileError(platform::LastFileError(), m_strFileName);
             }
             out[done] = static_cast<unsigned char>(c);
         }
@@ -84,14 +83,14 @@ UINT CStdioFile::Read(void* buffer, UINT count) {
     }
     const ssize_t got = stream.Read(buffer, count);
     if (got < 0) {
-        platform::ThrowFileError(errno, m_strFileName);
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }
     return static_cast<UINT>(got);
 }
 
 void CStdioFile::Write(const void* buffer, UINT count) {
     if (count > 0 && !Stream().Write(buffer, count)) {
-        platform::ThrowFileError(errno, m_strFileName);
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }
 }
 
@@ -99,7 +98,7 @@ ULONGLONG CStdioFile::Seek(LONGLONG offset, UINT from) {
     platform::BufferedFile& stream = Stream();
     const std::int64_t position = stream.Seek(offset, platform::SeekOrigin(from, m_strFileName));
     if (position < 0) {
-        platform::ThrowSeekError(errno, m_strFileName);
+        platform::ThrowSeekError(platform::LastFileError(), m_strFileName);
     }
     return static_cast<ULONGLONG>(position);
 }
@@ -111,14 +110,14 @@ ULONGLONG CStdioFile::GetPosition() const {
 ULONGLONG CStdioFile::GetLength() const {
     const std::int64_t length = Stream().Length();
     if (length < 0) {
-        platform::ThrowFileError(errno, m_strFileName);
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }
     return static_cast<ULONGLONG>(length);
 }
 
 void CStdioFile::Flush() {
     if (stream_ && !stream_->Flush()) {
-        platform::ThrowFileError(errno, m_strFileName);
+        platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }
 }
 
@@ -127,7 +126,7 @@ void CStdioFile::Close() {
         return;
     }
     const bool closed = stream_->Close();
-    const int error = errno;
+    const int error = platform::LastFileError();
     stream_.reset();
     if (!closed) {
         platform::ThrowFileError(error, m_strFileName);

@@ -12,7 +12,7 @@ FILE* _wfsopen(const wchar_t* fileName, const wchar_t* mode, int shareFlag) {
         return nullptr;
     }
     const platform::OpenedFile opened = platform::OpenFile(fileName, *request);
-    if (opened.descriptor < 0) {
+    if (!platform::IsFile(opened.file)) {
         errno = opened.error;
         return nullptr;
     }
@@ -20,10 +20,10 @@ FILE* _wfsopen(const wchar_t* fileName, const wchar_t* mode, int shareFlag) {
                                                             : (request->append  ? "a"
                                                                : request->write ? "w"
                                                                                 : "r");
-    FILE* stream = fdopen(opened.descriptor, stdioMode);
+    FILE* stream = fdopen(opened.file, stdioMode);
     if (stream == nullptr) {
         const int error = errno;
-        close(opened.descriptor);
+        close(opened.file);
         errno = error;
     }
     return stream;

@@ -27,15 +27,16 @@ bool WideFileBuf::is_open() const {
 
 WideFileBuf* WideFileBuf::open(const wchar_t* fileName, std::ios_base::openmode mode,
                                int shareFlag) {
-    const std::optional<OpenRequest> request = RequestFromOpenMode(mode);
+    std::optional<OpenRequest> request = RequestFromOpenMode(mode);
     if (is_open() || !request || !ShareFlagValid(shareFlag)) {
         return nullptr;
     }
+    request->shareFlag = shareFlag;
     const OpenedFile opened = OpenFile(fileName, *request);
-    if (opened.descriptor < 0) {
+    if (!IsFile(opened.file)) {
         return nullptr;
     }
-    file_ = std::make_unique<BufferedFile>(opened.descriptor, *request);
+    file_ = std::make_unique<BufferedFile>(opened.file, *request);
     if ((mode & std::ios_base::ate) != 0 && file_->Seek(0, SEEK_END) < 0) {
         file_.reset();
         return nullptr;

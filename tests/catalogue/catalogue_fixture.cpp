@@ -38,15 +38,11 @@ void CatalogueTest::TearDownTestSuite() {
 }
 
 void CatalogueTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "catalogue-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
     zorn::SetOutputSink([this](const std::wstring& line) { printed.push_back(line); });
 }
 
 void CatalogueTest::TearDown() {
     zorn::SetOutputSink(nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 void CatalogueTest::UseCatalogue(const std::string& bytes) {

@@ -4,6 +4,7 @@
 
 #include "catalogue/SysRcd.h"
 #include "dialog/Korvel.h"
+#include "korvel_test/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,12 @@ protected:
 
     // Writes the bytes into the folder and makes the file the dialog's catalogue.
     void UseCatalogue(const std::string& bytes);
-    std::filesystem::path Folder() const { return folder; }
+    std::filesystem::path Folder() const { return folder.path(); }
     static CString Wide(const std::filesystem::path& path);
 
     CKorvel dialog;
     std::vector<std::wstring> printed;
 
 private:
-    std::filesystem::path folder;
+    korvel::test::TempFolder folder;
 };

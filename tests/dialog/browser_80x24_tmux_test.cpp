@@ -1,33 +1,18 @@
 // The browser in the smallest usual terminal, 80x24, where it leaves the host nothing but
 // the last row: what the host prints while it is up must show there.
-#include "korvel_test/tmux_session.h"
-
-#include "korvel_test/run_zorn.h"
-#include "korvel_test/temp_folder.h"
+#include "korvel_test/tmux_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using korvel::test::TmuxSession;
-
 const std::string kCaption = "Korvel - System Variables";
 
-class BrowserIn80x24 : public ::testing::Test {
+class BrowserIn80x24 : public korvel::test::TmuxTest {
 protected:
-    void SetUp() override {
-        if (!TmuxSession::Available()) {
-            GTEST_SKIP() << "tmux is not installed";
-        }
-        tmux = std::make_unique<TmuxSession>(
-            80, 24,
-            std::vector<std::string>{korvel::test::ZornProgram().string(), "--profile",
-                                     (folder / "profile").string()},
-            folder.path().string());
-        ASSERT_TRUE(tmux->WaitFor("Command:")) << tmux->Capture();
-        tmux->SendText("KORVEL");
-        ASSERT_TRUE(tmux->WaitForLine(-1, "Command: KORVEL")) << tmux->Capture();
-        tmux->SendKeys({"Enter"});
+    void Begin() override {
+        StartZorn(80, 24);
+        Run("KORVEL");
         ASSERT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
     }
 
@@ -45,9 +30,6 @@ protected:
         tmux->SendKeys({"Enter"});
         ASSERT_TRUE(tmux->WaitUntilGone("Save As")) << tmux->Capture();
     }
-
-    korvel::test::TempFolder folder;
-    std::unique_ptr<TmuxSession> tmux;
 };
 
 TEST_F(BrowserIn80x24, TheBrowserLeavesTheLastRowToTheHost) {
@@ -68,6 +50,14 @@ TEST_F(BrowserIn80x24, AFailedSaveSaysSoOnTheLastRowWhileTheBrowserStaysUp) {
     EXPECT_TRUE(tmux->WaitForLine(-1, "The file /proc/vars.svf cannot be written."))
         << tmux->Capture();
     EXPECT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+}
+
+TEST_F(BrowserIn80x24, ASaveSaysWhereTheFileWent) {
+    const std::string file = (folder / "vars.svf").string();
+    SaveAs(file);
+    EXPECT_TRUE(tmux->WaitForLine(-1, "The file " + file + " was written.")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
+    EXPECT_EQ(folder.Read("vars.svf").rfind("_LUNITS ", 0), 0u);
 }
 
 TEST_F(BrowserIn80x24, ALineTooLongForTheRowKeepsItsStartAndItsEnd) {

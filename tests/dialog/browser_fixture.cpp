@@ -30,18 +30,23 @@ Output SortOutput(const korvel::test::ProcessResult& result) {
     output.err = result.err;
     output.lines = korvel::test::Lines(result.out);
     for (const std::string& line : output.lines) {
-        std::optional<JsonValue> json = line.starts_with("{") ? ParseJson(line) : std::nullopt;
+        std::optional<nlohmann::json> json =
+            line.starts_with("{") ? ReadJsonLine(line) : std::nullopt;
         if (!json) {
             output.plain.push_back(line);
-        } else if (!(*json)["window"].IsNull()) {
+        } else if (IsDump(*json)) {
             output.dumps.emplace_back(std::move(*json));
-        } else if ((*json)["event"].String() == "beep") {
-            output.beeps.push_back((*json)["type"].Int());
+        } else if (EventName(*json) == "beep") {
+            output.beeps.push_back(EventNumber(*json, "type"));
         } else {
             output.errors.push_back(line);
         }
     }
     return output;
+}
+
+std::string Written(const std::filesystem::path& file) {
+    return "The file " + file.string() + " was written.";
 }
 
 std::string Entry(const std::string& name, const std::string& type, const std::string& storage,
@@ -93,7 +98,7 @@ std::vector<std::string> BrowserTest::ValuesAfter(const std::string& script,
 
 Dump LastDump(const Output& output) {
     EXPECT_FALSE(output.dumps.empty()) << "no dump in the output";
-    return output.dumps.empty() ? Dump(JsonValue()) : output.dumps.back();
+    return output.dumps.empty() ? Dump(nlohmann::json()) : output.dumps.back();
 }
 
 std::string ShowValues(const std::vector<std::string>& names) {

@@ -2,35 +2,57 @@
 // the support path, a profile of the test's own, and the automation protocol on its input.
 #pragma once
 
-#include "dump.h"
+#include "korvel_test/automation_script.h"
+#include "korvel_test/dump.h"
 
 #include "korvel_test/process.h"
 #include "korvel_test/temp_folder.h"
 
+#include "IxTreskoRes/resource_ids.h"
+#include "win/commdlg.h"
+#include "win/styles.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace dialogtest {
 
-// Ids of the browser's controls.
-enum : int {
-    kCurrentValue = 1190,
-    kDescription = 1191,
-    kCatalogueValue = 1192,
-    kMask = 1193,
-    kMessage = 1194,
-    kLoad = 1195,
-    kSave = 1196,
-    kStorage = 1197,
-    kType = 1203,
-    kList = 1204,
-    kNewValue = 1206,
-    kOk = 1,
-    kCancel = 2,
-    kHelp = 57670,
+using korvel::test::Dump;
+using korvel::test::EventName;
+using korvel::test::EventNumber;
+using korvel::test::IsDump;
+using korvel::test::ReadJsonLine;
+
+// Ids of the browser's controls and commands, and of the file dialogs' name edit.
+enum BrowserId : int {
+    kCurrentValue = IDC_CURRENT_VALUE,
+    kDescription = IDC_DESCRIPTION,
+    kCatalogueValue = IDC_CATALOGUE_VALUE,
+    kMask = IDC_MASK,
+    kMessage = IDC_MESSAGE,
+    kLoad = IDC_LOAD,
+    kSave = IDC_SAVE,
+    kStorage = IDC_STORAGE,
+    kType = IDC_TYPE,
+    kList = IDC_VARIABLE_LIST,
+    kNewValue = IDC_NEW_VALUE,
+    kOk = IDOK,
+    kCancel = IDCANCEL,
+    kYes = IDYES,
+    kNo = IDNO,
+    kHelp = ID_HELP,
+    kSelectAll = ID_SELECT_ALL,
+    kSelectNone = ID_SELECT_NONE,
+    kFileName = IDC_FILE_NAME,
 };
+
+using korvel::test::Click;
+using korvel::test::Menu;
+using korvel::test::RightClick;
+using korvel::test::Select;
 
 // What one run printed, in order, and sorted by kind.
 struct Output {
@@ -45,6 +67,9 @@ struct Output {
 
 // The run's output sorted by kind, whatever the way it ended.
 Output SortOutput(const korvel::test::ProcessResult& result);
+
+// What the command line says of a save file or script written whole.
+std::string Written(const std::filesystem::path& file);
 
 // One catalogue entry: its line ("*NAME|Type|Storage|\"value\"") and its description.
 std::string Entry(const std::string& name, const std::string& type,

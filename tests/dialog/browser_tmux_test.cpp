@@ -1,39 +1,17 @@
 // The browser as a new user meets it: zorn started in a real terminal (tmux) on the shipped
 // support folder, KORVEL typed at the prompt, a variable found by its mask, a new value typed
 // and confirmed, and the value read back on the command line.
-#include "korvel_test/tmux_session.h"
-
-#include "korvel_test/run_zorn.h"
-#include "korvel_test/temp_folder.h"
+#include "korvel_test/tmux_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using korvel::test::TmuxSession;
-
 const std::string kCaption = "Korvel - System Variables";
 
-class BrowserInTmux : public ::testing::Test {
+class BrowserInTmux : public korvel::test::TmuxTest {
 protected:
-    void SetUp() override {
-        if (!TmuxSession::Available()) {
-            GTEST_SKIP() << "tmux is not installed";
-        }
-        tmux = std::make_unique<TmuxSession>(
-            100, 30,
-            std::vector<std::string>{korvel::test::ZornProgram().string(), "--profile",
-                                     (folder / "profile").string()},
-            folder.path().string());
-        ASSERT_TRUE(tmux->WaitFor("Command:")) << tmux->Capture();
-    }
-
-    // Types a command line and presses Enter once it shows at the prompt.
-    void Run(const std::string& line) {
-        tmux->SendText(line);
-        ASSERT_TRUE(tmux->WaitForLine(-1, "Command: " + line)) << tmux->Capture();
-        tmux->SendKeys({"Enter"});
-    }
+    void Begin() override { StartZorn(); }
 
     // Opens the browser and goes to the new value of the second variable whose name ends
     // in SIZE: the mask, then Tab to the list, Down, and Tab to the new value.
@@ -47,9 +25,6 @@ protected:
         ASSERT_TRUE(tmux->WaitFor("Size of a grip box")) << tmux->Capture();
         tmux->SendKeys({"Tab"});
     }
-
-    korvel::test::TempFolder folder;
-    std::unique_ptr<TmuxSession> tmux;
 };
 
 TEST_F(BrowserInTmux, ANewValueTypedAndConfirmedIsSet) {

@@ -22,9 +22,11 @@ protected:
 };
 
 TEST_F(ContextMenu, OpensOnTheListOnly) {
-    const Output output = Run("KORVEL\nrclick 1204\ndump\nkey Escape\nrclick 1193\ndump\n"
-                              "rclick 1191\ndump\nkey Shift+F10\ndump\nselect 1204 0\nkey Menu\n"
-                              "dump\n");
+    const Output output =
+        Run("KORVEL\n" + RightClick(kList) + "dump\nkey Escape\n" + RightClick(kMask) + "dump\n" +
+            RightClick(kDescription) + "dump\nkey Shift+F10\ndump\n" + Select(kList, {0}) +
+            "key Menu\n"
+            "dump\n");
     const std::vector<std::string> windows = {"#32768", "#32770", "#32770", "#32770", "#32770"};
     ASSERT_EQ(output.dumps.size(), windows.size());
     for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -33,7 +35,7 @@ TEST_F(ContextMenu, OpensOnTheListOnly) {
 }
 
 TEST_F(ContextMenu, OpensWhereTheMouseWas) {
-    const Output output = Run("KORVEL\ndump\nrclick 1204\ndump\n");
+    const Output output = Run("KORVEL\ndump\n" + RightClick(kList) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     const std::vector<int> list = output.dumps[0].Rect(kList);
     const std::vector<int> menu = output.dumps[1].WindowRect();
@@ -45,7 +47,8 @@ TEST_F(ContextMenu, OpensWhereTheMouseWas) {
 }
 
 TEST_F(ContextMenu, SelectAllKeepsTheScrollPositionAndEmptiesThePanel) {
-    const Output output = Open("select 1204 30\ndump\nrclick 1204\nmenu 32767\n");
+    const Output output =
+        Open(Select(kList, {30}) + "dump\n" + RightClick(kList) + Menu(kSelectAll));
     ASSERT_EQ(output.dumps.size(), 2u);
     const Dump& before = output.dumps[0];
     const Dump& after = output.dumps[1];
@@ -61,7 +64,8 @@ TEST_F(ContextMenu, SelectAllKeepsTheScrollPositionAndEmptiesThePanel) {
 TEST_F(ContextMenu, SelectNoneKeepsTheCaretItemAndShowsIt) {
     for (const std::string mask : {"", "VAR1*"}) {
         const std::string typed = mask.empty() ? "" : "type " + mask + "\n";
-        const Output output = Open(typed + "select 1204 2 5 7\nrclick 1204\nmenu 32760\n");
+        const Output output =
+            Open(typed + Select(kList, {2, 5, 7}) + RightClick(kList) + Menu(kSelectNone));
         const Dump dump = LastDump(output);
         EXPECT_EQ(dump.Selected(kList), std::vector<int>{7}) << mask;
         EXPECT_EQ(dump.Caret(kList), 7) << mask;
@@ -73,8 +77,8 @@ TEST_F(ContextMenu, SelectNoneKeepsTheCaretItemAndShowsIt) {
 
 TEST_F(ContextMenu, BothCommandsOnAListOfOne) {
     for (const int command : {kSelectAll, kSelectNone}) {
-        const Dump& dump =
-            LastDump(Open("type VAR20\nrclick 1204\nmenu " + std::to_string(command) + "\n"));
+        const Dump& dump = LastDump(
+            Open("type VAR20\n" + RightClick(kList) + "menu " + std::to_string(command) + "\n"));
         EXPECT_EQ(dump.Selected(kList), std::vector<int>{0}) << command;
         EXPECT_EQ(dump.Text(kType), "Integer") << command;
         EXPECT_EQ(dump.Text(kSave), "Save filtered...") << command;
@@ -83,8 +87,8 @@ TEST_F(ContextMenu, BothCommandsOnAListOfOne) {
 
 TEST_F(ContextMenu, BothCommandsOnAnEmptyList) {
     for (const int command : {kSelectAll, kSelectNone}) {
-        const Dump& dump =
-            LastDump(Open("type none*\nrclick 1204\nmenu " + std::to_string(command) + "\n"));
+        const Dump& dump = LastDump(
+            Open("type none*\n" + RightClick(kList) + "menu " + std::to_string(command) + "\n"));
         EXPECT_TRUE(dump.Items(kList).empty()) << command;
         EXPECT_EQ(dump.Text(kType), "") << command;
         EXPECT_EQ(dump.Text(kSave), "Save selected...") << command;
@@ -92,7 +96,7 @@ TEST_F(ContextMenu, BothCommandsOnAnEmptyList) {
 }
 
 TEST_F(ContextMenu, EscapeChoosesNothing) {
-    const Dump dump = LastDump(Open("select 1204 3 4\nrclick 1204\nkey Escape\n"));
+    const Dump dump = LastDump(Open(Select(kList, {3, 4}) + RightClick(kList) + "key Escape\n"));
     EXPECT_EQ(dump.Class(), "#32770");
     EXPECT_EQ(dump.Selected(kList), (std::vector<int>{3, 4}));
 }

@@ -7,13 +7,13 @@ namespace {
 
 // Shows the variable: its name as the mask.
 std::string Show(const std::string& name) {
-    return "click 1193\nkey Home\nkey Shift+End\nkey Delete\ntype " + name + "\n";
+    return Click(kMask) + "key Home\nkey Shift+End\nkey Delete\ntype " + name + "\n";
 }
 
 // Shows the variable, replaces the new value and leaves the edit.
 std::string Edit(const std::string& name, const std::string& value,
                  const std::string& leave = "key Tab\n") {
-    std::string script = Show(name) + "click 1206\nkey Home\nkey Shift+End\nkey Delete\n";
+    std::string script = Show(name) + Click(kNewValue) + "key Home\nkey Shift+End\nkey Delete\n";
     if (!value.empty()) {
         script += "type " + value + "\n";
     }
@@ -51,8 +51,8 @@ class EachValue : public Editing, public ::testing::WithParamInterface<EditCase>
 
 TEST_P(EachValue, IsConvertedByTheVariablesType) {
     const EditCase& c = GetParam();
-    const Output output = Run(c.settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\nclick 1\n" +
-                              ShowValues({c.name}));
+    const Output output = Run(c.settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\n" +
+                              Click(kOk) + ShowValues({c.name}));
     EXPECT_TRUE(output.beeps.empty());
     EXPECT_EQ(LastDump(output).Text(kMessage), "");
     EXPECT_EQ(ShownValues(output, {c.name}), std::vector<std::string>{c.shown});
@@ -122,8 +122,8 @@ TEST_P(EachRefusal, BeepsSaysWhyAndSetsNothing) {
     const std::vector<std::string> before =
         ShownValues(Run(settings + ShowValues({c.name})), {c.name});
     // Left with the mouse on OK, the value is refused again and the dialog stays.
-    const Output output = Run(settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\nclick 1\n" +
-                              "key Escape\n" + ShowValues({c.name, "ERRNO"}));
+    const Output output = Run(settings + "KORVEL\n" + Edit(c.name, c.typed) + "dump\n" +
+                              Click(kOk) + "key Escape\n" + ShowValues({c.name, "ERRNO"}));
     EXPECT_EQ(output.beeps, (std::vector<int>{48, 48}));
     ASSERT_EQ(output.dumps.size(), 1u);
     const Dump& dump = output.dumps[0];
@@ -188,7 +188,7 @@ TEST_F(Editing, AcceptedValuesWaitForOk) {
     EXPECT_EQ(LastDump(pending).Text(kNewValue), "4,5");
     EXPECT_EQ(ValuesAfter("KORVEL\n" + edits + "key Escape\n", names),
               (std::vector<std::string>{"0", "10,10"}));
-    EXPECT_EQ(ValuesAfter("KORVEL\n" + edits + "click 1\n", names),
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + edits + Click(kOk), names),
               (std::vector<std::string>{"7", "4,5"}));
 }
 
@@ -208,8 +208,8 @@ TEST_F(Editing, EnterOnARefusedValueKeepsTheDialogOpen) {
 }
 
 TEST_F(Editing, AValueHiddenByTheMaskIsStillSetAtOk) {
-    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERI1", "11") +
-                              "click 1193\nkey Home\nkey Shift+End\ntype POLARANG\nclick 1\n",
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERI1", "11") + Click(kMask) +
+                              "key Home\nkey Shift+End\ntype POLARANG\n" + Click(kOk),
                           {"USERI1"}),
               std::vector<std::string>{"11"});
 }
@@ -219,8 +219,8 @@ TEST_F(Editing, TheLastAcceptedValueCountsAndARefusalKeepsIt) {
     // none shows the variable again, with its pending value in the new-value edit.
     const Output output =
         Run("(setvar \"ORTHOMODE\" 1)\nKORVEL\n" + Edit("ORTHOMODE", "On") +
-            Edit("ORTHOMODE", "Off") + Edit("ORTHOMODE", "yes") +
-            "rclick 1204\nmenu 32760\ndump\nclick 1\n" + ShowValues({"ORTHOMODE"}));
+            Edit("ORTHOMODE", "Off") + Edit("ORTHOMODE", "yes") + RightClick(kList) +
+            Menu(kSelectNone) + "dump\n" + Click(kOk) + ShowValues({"ORTHOMODE"}));
     EXPECT_EQ(output.beeps, std::vector<int>{48});
     EXPECT_EQ(LastDump(output).Text(kNewValue), "Off");
     EXPECT_EQ(ShownValues(output, {"ORTHOMODE"}), std::vector<std::string>{"0"});
@@ -230,8 +230,8 @@ TEST_F(Editing, ARefusedTextStaysForCorrectionAndTheEarlierValueWaits) {
     // The refused text is not dropped when the panel is refilled; corrected, it is taken.
     const Output output =
         Run("KORVEL\n" + Edit("DRAGMODE", "0") + Edit("DRAGMODE", "1") + Edit("DRAGMODE", "9") +
-            "rclick 1204\nmenu 32760\ndump\nkey Home\nkey Shift+End\ntype 0\nclick 1\n" +
-            ShowValues({"DRAGMODE"}));
+            RightClick(kList) + Menu(kSelectNone) + "dump\nkey Home\nkey Shift+End\ntype 0\n" +
+            Click(kOk) + ShowValues({"DRAGMODE"}));
     EXPECT_EQ(output.beeps, (std::vector<int>{48, 48}));
     EXPECT_EQ(LastDump(output).Text(kNewValue), "9");
     EXPECT_EQ(LastDump(output).Text(kMessage), "The value is out of range.");
@@ -251,16 +251,17 @@ TEST_F(Editing, APendingValueShowsWhenTheVariableIsShownAgain) {
 TEST_F(Editing, LeavingTheValueUnchangedSetsNothing) {
     // The panel shows 2.3; taking that text would change the value.
     const std::string settings = "(setvar \"LUPREC\" 1)\n(setvar \"USERR1\" 2.345)\n";
-    EXPECT_EQ(ValuesAfter(settings + "KORVEL\n" + Show("USERR1") + "click 1206\nkey Tab\nclick 1\n",
+    EXPECT_EQ(ValuesAfter(settings + "KORVEL\n" + Show("USERR1") + Click(kNewValue) + "key Tab\n" +
+                              Click(kOk),
                           {"USERR1"}),
               std::vector<std::string>{"2.345"});
 }
 
 TEST_F(Editing, ChoosingAnotherVariableDoesNotTakeItsShownValue) {
     const std::string settings = "(setvar \"LUPREC\" 1)\n(setvar \"USERR1\" 2.345)\n";
-    const Output output = Run(settings + "KORVEL\n" + Show("USER*") + "select 1204 0\n" +
-                              "click 1206\ntype 5\nselect 1204 1\ndump\nclick 1\n" +
-                              ShowValues({"USERI1", "USERR1"}));
+    const Output output = Run(settings + "KORVEL\n" + Show("USER*") + Select(kList, {0}) +
+                              Click(kNewValue) + "type 5\n" + Select(kList, {1}) + "dump\n" +
+                              Click(kOk) + ShowValues({"USERI1", "USERR1"}));
     EXPECT_EQ(LastDump(output).Text(kNewValue), "2.3");
     // What was typed for the first variable counts for it.
     EXPECT_EQ(ShownValues(output, {"USERI1", "USERR1"}), (std::vector<std::string>{"5", "2.345"}));
@@ -285,14 +286,14 @@ protected:
     }
     // LUPREC, the first variable, given a new value; then the edit is left.
     std::string TypeForLuprec(const std::string& value) {
-        return "KORVEL\nselect 1204 0\nclick 1206\nkey Home\nkey Shift+End\nkey Delete\ntype " +
-               value + "\n" + GetParam().leave;
+        return "KORVEL\n" + Select(kList, {0}) + Click(kNewValue) +
+               "key Home\nkey Shift+End\nkey Delete\ntype " + value + "\n" + GetParam().leave;
     }
 };
 
 TEST_P(EachWayOut, TheTypedValueIsCheckedForItsVariable) {
     const Output output =
-        Run(TypeForLuprec("6") + "dump\nclick 1\n" + ShowValues({"LUPREC", "USERI1"}));
+        Run(TypeForLuprec("6") + "dump\n" + Click(kOk) + ShowValues({"LUPREC", "USERI1"}));
     EXPECT_TRUE(output.beeps.empty());
     EXPECT_EQ(LastDump(output).Text(kMessage), "");
     EXPECT_EQ(ShownValues(output, {"LUPREC", "USERI1"}), (std::vector<std::string>{"6", "0"}));
@@ -300,7 +301,7 @@ TEST_P(EachWayOut, TheTypedValueIsCheckedForItsVariable) {
 
 TEST_P(EachWayOut, ARefusalTakesTheUserBackToTheVariable) {
     const Output output =
-        Run(TypeForLuprec("99") + "dump\nclick 1\nkey Escape\n" + ShowValues({"LUPREC"}));
+        Run(TypeForLuprec("99") + "dump\n" + Click(kOk) + "key Escape\n" + ShowValues({"LUPREC"}));
     // Leaving again with the refused text refuses it again: nothing slips through at OK.
     EXPECT_EQ(output.beeps, (std::vector<int>{48, 48}));
     const Dump dump = LastDump(output);
@@ -314,18 +315,20 @@ TEST_P(EachWayOut, ARefusalTakesTheUserBackToTheVariable) {
     EXPECT_EQ(ShownValues(output, {"LUPREC"}), std::vector<std::string>{"4"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, EachWayOut,
-                         ::testing::Values(LeaveCase{"ClickOnAnotherVariable", "select 1204 1\n"},
-                                           LeaveCase{"CtrlClickOnAnotherVariable",
-                                                     "select 1204 0 2\n"},
-                                           LeaveCase{"SelectAll", "rclick 1204\nmenu 32767\n"},
-                                           LeaveCase{"SelectNone", "rclick 1204\nmenu 32760\n"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EachWayOut,
+    ::testing::Values(LeaveCase{"ClickOnAnotherVariable", Select(kList, {1})},
+                      LeaveCase{"CtrlClickOnAnotherVariable", Select(kList, {0, 2})},
+                      LeaveCase{"SelectAll", RightClick(kList) + Menu(kSelectAll)},
+                      LeaveCase{"SelectNone", RightClick(kList) + Menu(kSelectNone)}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Editing, AfterSelectNoneTheAcceptedValueShowsAsPending) {
     UseCatalogue(Entry("LUPREC", "Integer", "Drawing", "4") + Entry("USERI1", "Integer"));
-    const Output output = Run("KORVEL\nselect 1204 0\nclick 1206\nkey Home\nkey Shift+End\n"
-                              "key Delete\ntype 6\nrclick 1204\nmenu 32760\ndump\n");
+    const Output output = Run("KORVEL\n" + Select(kList, {0}) + Click(kNewValue) +
+                              "key Home\nkey Shift+End\n"
+                              "key Delete\ntype 6\n" +
+                              RightClick(kList) + Menu(kSelectNone) + "dump\n");
     EXPECT_EQ(LastDump(output).Selected(kList), std::vector<int>{0});
     EXPECT_EQ(LastDump(output).Text(kCurrentValue), "4");
     EXPECT_EQ(LastDump(output).Text(kNewValue), "6");
@@ -358,19 +361,19 @@ TEST_F(Editing, AnEarlierErrorDoesNotChangeWhyATextIsRefused) {
 
 TEST_F(Editing, PressingTheMouseOnCancelSkipsTheCheck) {
     const Output output =
-        Run("KORVEL\n" + Edit("DRAGMODE", "9", "") + "click 2\n" + ShowValues({"DRAGMODE"}));
+        Run("KORVEL\n" + Edit("DRAGMODE", "9", "") + Click(kCancel) + ShowValues({"DRAGMODE"}));
     EXPECT_TRUE(output.beeps.empty());
     EXPECT_EQ(ShownValues(output, {"DRAGMODE"}), std::vector<std::string>{"2"});
 }
 
 TEST_F(Editing, CancelSetsNothingThatWasAccepted) {
-    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("DRAGMODE", "0") + "click 2\n", {"DRAGMODE"}),
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("DRAGMODE", "0") + Click(kCancel), {"DRAGMODE"}),
               std::vector<std::string>{"2"});
 }
 
 TEST_F(Editing, AVeryLongTextIsTakenWhole) {
     const std::string text(3000, 'k');
-    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERS1", text) + "click 1\n", {"USERS1"}),
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + Edit("USERS1", text) + Click(kOk), {"USERS1"}),
               std::vector<std::string>{"\"" + text + "\""});
 }
 

@@ -8,7 +8,7 @@
 namespace dialogtest {
 namespace {
 
-const std::string kAskers[] = {"key F1\n", "click 57670\n"};
+const std::string kAskers[] = {"key F1\n", Click(kHelp)};
 
 class Help : public BrowserTest {
 protected:

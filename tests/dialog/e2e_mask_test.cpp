@@ -83,16 +83,18 @@ TEST_F(Mask, NoMatchLeavesNothingToEdit) {
 }
 
 TEST_F(Mask, AValueTypedBeforeTheMaskHidItsVariableIsKept) {
-    const Output output = Run("KORVEL\ntype luprec\nclick 1206\nkey Home\nkey Shift+End\n"
-                              "type 6\nclick 1193\ntype x\ndump\nkey Enter\nSETVAR LUPREC\n");
+    const Output output = Run("KORVEL\ntype luprec\n" + Click(kNewValue) +
+                              "key Home\nkey Shift+End\n"
+                              "type 6\n" +
+                              Click(kMask) + "type x\ndump\nkey Enter\nSETVAR LUPREC\n");
     EXPECT_TRUE(output.beeps.empty());
     EXPECT_FALSE(LastDump(output).Enabled(kNewValue));
     EXPECT_EQ(ShownValues(output, {"LUPREC"}), std::vector<std::string>{"6"});
 }
 
 TEST_F(Mask, ClearingItListsEverythingWithTheFirstSelected) {
-    const Dump dump =
-        After("type *MODE\nselect 1204 1\nclick 1193\nkey Home\nkey Shift+End\nkey Delete\n");
+    const Dump dump = After("type *MODE\n" + Select(kList, {1}) + Click(kMask) +
+                            "key Home\nkey Shift+End\nkey Delete\n");
     EXPECT_EQ(dump.Items(kList).size(), 5u);
     EXPECT_EQ(dump.Selected(kList), std::vector<int>{0});
     EXPECT_EQ(dump.Text(kType), "Switch");
@@ -103,6 +105,29 @@ TEST_F(Mask, AVeryLongMaskListsNothingAndBreaksNothing) {
     const Dump dump = After("type " + std::string(5000, '*') + "x\n");
     EXPECT_TRUE(dump.Items(kList).empty());
     EXPECT_EQ(dump.Focus(), kMask);
+}
+
+// Long masks that decide by the names' length alone: a set that never closes lists nothing,
+// a negated long mask lists every name, and alternatives after a long one still count.
+TEST_F(Mask, LongMasksListWhatTheirShortAlternativesMatch) {
+    const std::string set = "[" + std::string(150, 'a');
+    const std::string any(100, '?');
+    const struct {
+        std::string mask;
+        Names listed;
+    } cases[] = {
+        {set, {}},
+        {"~" + set, {"ORTHOMODE", "LUPREC", "SNAPMODE", "POLARANG", "LUNITS"}},
+        {any + ",*MODE", {"ORTHOMODE", "SNAPMODE"}},
+        {"~" + any + ",lu*", {"ORTHOMODE", "LUPREC", "SNAPMODE", "POLARANG", "LUNITS"}},
+        {set + ",polarang", {"POLARANG"}},
+    };
+    for (const auto& c : cases) {
+        const Dump dump = After("type " + c.mask + "\n");
+        EXPECT_EQ(dump.Items(kList), c.listed) << c.mask.substr(0, 12);
+        EXPECT_EQ(dump.Text(kMask), c.mask) << c.mask.substr(0, 12);
+        EXPECT_EQ(dump.Focus(), kMask);
+    }
 }
 
 TEST_F(Mask, AfterEachKeyTheListFollowsAndTheFocusStaysInTheMask) {

@@ -89,7 +89,8 @@ TEST_F(Panel, ShowsTheCatalogueTextsWithTheDescriptionsEscapesTurned) {
 }
 
 TEST_F(Panel, FollowsTheSelection) {
-    const Output output = Run("KORVEL\nselect 1204 2\ndump\nselect 1204 1\ndump\n");
+    const Output output =
+        Run("KORVEL\n" + Select(kList, {2}) + "dump\n" + Select(kList, {1}) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     EXPECT_EQ(output.dumps[0].Text(kType), "Enum");
     EXPECT_EQ(output.dumps[0].Text(kStorage), "Registry");
@@ -102,7 +103,7 @@ TEST_F(Panel, FollowsTheSelection) {
 }
 
 TEST_F(Panel, NoneOrSeveralSelectedLeaveItEmpty) {
-    for (const std::string selection : {"select 1204\n", "select 1204 0 2\n"}) {
+    for (const std::string& selection : {Select(kList), Select(kList, {0, 2})}) {
         const Dump dump = LastDump(Run("KORVEL\n" + selection + "dump\n"));
         for (const int id :
              {kNewValue, kCurrentValue, kCatalogueValue, kStorage, kType, kDescription, kMessage}) {
@@ -114,7 +115,7 @@ TEST_F(Panel, NoneOrSeveralSelectedLeaveItEmpty) {
 }
 
 TEST_F(Panel, AShortenedListSaysSoOnTheSaveButton) {
-    const Output output = Run("KORVEL\ntype *MODE\ndump\nselect 1204 1\ndump\n");
+    const Output output = Run("KORVEL\ntype *MODE\ndump\n" + Select(kList, {1}) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     EXPECT_EQ(output.dumps[0].Text(kSave), "Save filtered...");
     EXPECT_EQ(output.dumps[1].Text(kSave), "Save filtered...");

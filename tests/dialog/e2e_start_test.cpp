@@ -44,7 +44,7 @@ TEST_F(Start, ListsTheCatalogueInFileOrderAndShowsTheFirst) {
 
 TEST_F(Start, TheMaskIsKeptBetweenRunsOfTheHost) {
     // Cancel and OK both keep what the mask holds.
-    for (const std::string end : {"key Escape\n", "click 1\n"}) {
+    for (const std::string& end : {std::string("key Escape\n"), Click(kOk)}) {
         Open("type *mode\n", end);
         const Dump dump = LastDump(Open());
         EXPECT_EQ(dump.Text(kMask), "*mode") << end;
@@ -84,7 +84,8 @@ TEST_F(Start, AnEmptyCatalogueGivesAnEmptyDialogThatStillKeepsTheMask) {
 }
 
 TEST_F(Start, EachRunOfTheCommandOpensAFreshBrowser) {
-    const Output output = Run("KORVEL\nselect 1204 2\nkey Escape\nKORVEL\ndump\nkey Escape\n");
+    const Output output =
+        Run("KORVEL\n" + Select(kList, {2}) + "key Escape\nKORVEL\ndump\nkey Escape\n");
     const Dump dump = LastDump(output);
     EXPECT_EQ(dump.Selected(kList), std::vector<int>{0});
     EXPECT_EQ(output.exitCode, 0);

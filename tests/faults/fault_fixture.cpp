@@ -26,7 +26,7 @@ std::string ChooseFile(const std::string& name) {
     for (int i = 0; i < 5; ++i) {
         keys += "key Backspace\n";
     }
-    return keys + "type " + name + "\nclick 1\n";
+    return keys + "type " + name + "\n" + Click(kOk);
 }
 
 korvel::test::ProcessRun Limited(const korvel::test::ProcessRun& run, const std::string& limit,

@@ -14,8 +14,11 @@
 
 namespace faulttest {
 
+using dialogtest::Click;
 using dialogtest::Dump;
 using dialogtest::Output;
+using dialogtest::RightClick;
+using enum dialogtest::BrowserId;
 
 // The browser's caption, as a dump shows it.
 inline const std::string kBrowser = "Korvel - System Variables";

@@ -8,7 +8,7 @@ namespace {
 
 struct OpenWindow {
     const char* what;
-    const char* steps; // after the browser is open with the mask typed
+    std::string steps; // after the browser is open with the mask typed
     const char* caption;
 };
 
@@ -46,15 +46,17 @@ TEST_P(EachOpenWindow, IsCancelledAndTheHostQuitsCleanly) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, EachOpenWindow,
     ::testing::Values(OpenWindow{"Browser", "", "Korvel - System Variables"},
-                      OpenWindow{"ContextMenu", "rclick 1204\n", ""},
+                      OpenWindow{"ContextMenu", RightClick(kList), ""},
                       OpenWindow{"HelpWindow", "key F1\n", "System Variable Browser"},
                       OpenWindow{"SaveDialogWithAName",
-                                 "click 1196\nkey End\nkey Backspace\ntype new\n", "Save As"},
-                      OpenWindow{"LoadDialog", "click 1195\n", "Open"},
+                                 Click(kSave) + "key End\nkey Backspace\ntype new\n", "Save As"},
+                      OpenWindow{"LoadDialog", Click(kLoad), "Open"},
                       OpenWindow{"ReplaceQuestion",
-                                 "click 1196\nkey End\nkey Backspace\nkey Backspace\nkey "
-                                 "Backspace\nkey Backspace\nkey Backspace\ntype "
-                                 "old.svf\nclick 1\n",
+                                 Click(kSave) +
+                                     "key End\nkey Backspace\nkey Backspace\nkey "
+                                     "Backspace\nkey Backspace\nkey Backspace\ntype "
+                                     "old.svf\n" +
+                                     Click(kOk),
                                  "Confirm Save As"}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -64,8 +64,8 @@ TEST_P(EachLoadFault, IsReportedAndTheHostWorksOn) {
     }
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
     c.make(work / "in.svf");
-    const std::string summary = *c.summary != '\0' ? "dump\nclick 1\n" : "";
-    const Output output = RunHost("KORVEL\nclick 1195\n" + ChooseFile("in.svf") + summary +
+    const std::string summary = *c.summary != '\0' ? "dump\n" + Click(kOk) : "";
+    const Output output = RunHost("KORVEL\n" + Click(kLoad) + ChooseFile("in.svf") + summary +
                                       "dump\nkey Escape\nSETVAR GRIPSIZE\n",
                                   c.bound);
     Lines expected;
@@ -89,9 +89,11 @@ TEST_F(FaultTest, AFailedLoadKeepsWhatTheUserTyped) {
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer") +
                  dialogtest::Entry("GRIDMODE", "Switch"));
     fs::create_symlink("/proc/self/mem", work / "in.svf");
-    const Output output = RunHost("KORVEL\ntype GRIP*\nselect 1204 0\nclick 1206\nkey Backspace\n"
-                                  "type 7\nkey Tab\nclick 1195\n" +
-                                  ChooseFile("in.svf") + "dump\nclick 1\nSETVAR GRIPSIZE\n");
+    const Output output =
+        RunHost("KORVEL\ntype GRIP*\n" + Select(kList, {0}) + Click(kNewValue) +
+                "key Backspace\n"
+                "type 7\nkey Tab\n" +
+                Click(kLoad) + ChooseFile("in.svf") + "dump\n" + Click(kOk) + "SETVAR GRIPSIZE\n");
     ASSERT_EQ(output.dumps.size(), 1u);
     EXPECT_EQ(output.dumps[0].Caption(), kBrowser);
     EXPECT_EQ(output.dumps[0].Text(dialogtest::kMask), "GRIP*");
@@ -121,7 +123,7 @@ TEST_F(FaultTest, ASaveFileLargerThanMemoryIsReportedAndTheBrowserStays) {
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
     HugeFile(work / "in.svf", "_GRIPSIZE ");
     const korvel::test::ProcessResult result =
-        korvel::test::RunProcess(Limited(HostRun("KORVEL\nclick 1195\n" + ChooseFile("in.svf") +
+        korvel::test::RunProcess(Limited(HostRun("KORVEL\n" + Click(kLoad) + ChooseFile("in.svf") +
                                                  "dump\nkey Escape\nSETVAR GRIPSIZE\n"),
                                          kMemoryLimit, false));
     const Output output = dialogtest::SortOutput(result);

@@ -16,7 +16,7 @@ const std::string kHeader = "ZORN PROFILE 1\n";
 const std::string kEarlier = kHeader + "[Dialog Vexa:Korvel]\nLastMask=PICK*\n"
                                        "[Variables]\nGRIPSIZE=7\n";
 // Opens the browser, types a mask and ends with OK.
-const std::string kTypeMask = "KORVEL\ntype GRIP*\nclick 1\n";
+const std::string kTypeMask = "KORVEL\ntype GRIP*\n" + Click(kOk);
 const std::string kShowMask = "KORVEL\ndump\nkey Escape\n";
 
 class ProfileFault : public FaultTest {

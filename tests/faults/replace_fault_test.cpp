@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 const std::string kOld = "_GRIPSIZE 9\r\n";
-const std::string kReplace = "click 6\n";
+const std::string kReplace = Click(kYes);
 // Far less than a save of the whole catalogue.
 const std::string kFileLimit = "--fsize=2048";
 
@@ -27,9 +27,9 @@ protected:
     // Saves every variable under each name, answering the question about replacing.
     static std::string SaveAll(const std::vector<std::string>& names,
                                const std::string& answer = kReplace) {
-        std::string script = "KORVEL\nrclick 1204\nmenu 32767\n";
+        std::string script = "KORVEL\n" + RightClick(kList) + Menu(kSelectAll);
         for (const std::string& name : names) {
-            script += "click 1196\n" + ChooseFile(name) + answer;
+            script += Click(kSave) + ChooseFile(name) + answer;
         }
         return script + "dump\nkey Escape\n";
     }
@@ -84,7 +84,7 @@ TEST_F(Replace, TheNewFileKeepsTheOldOnesPermissions) {
     const auto kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
     fs::permissions(work / "old.svf", kept);
     const Output output = RunHost(SaveAll({"old.svf"}));
-    EXPECT_EQ(output.plain, Lines{});
+    EXPECT_EQ(output.plain, Lines{dialogtest::Written(work / "old.svf")});
     EXPECT_NE(work.Read("old.svf"), kOld);
     EXPECT_TRUE(work.Read("old.svf").starts_with("_")) << work.Read("old.svf");
     EXPECT_EQ(fs::status(work / "old.svf").permissions(), kept);
@@ -96,7 +96,7 @@ TEST_F(Replace, ALinkIsWrittenThrough) {
     work.Write("real/plan.svf", kOld);
     fs::create_symlink(work / "real/plan.svf", work / "link.svf");
     const Output output = RunHost(SaveAll({"link.svf"}));
-    EXPECT_EQ(output.plain, Lines{});
+    EXPECT_EQ(output.plain, Lines{dialogtest::Written(work / "link.svf")});
     EXPECT_TRUE(fs::is_symlink(work / "link.svf"));
     const std::string saved = work.Read("real/plan.svf");
     EXPECT_NE(saved.find("_GRIPSIZE 5\r\n"), std::string::npos) << saved;
@@ -120,8 +120,8 @@ TEST_P(EachLogPlant, IsNeverWrittenThrough) {
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
     work.Write("in.svf", "_GRIPSIZE 999\r\n");
     GetParam().plant(work);
-    const Output output = RunHost("KORVEL\nclick 1195\n" + ChooseFile("in.svf") +
-                                  "dump\nclick 1\ndump\nkey Escape\n");
+    const Output output = RunHost("KORVEL\n" + Click(kLoad) + ChooseFile("in.svf") + "dump\n" +
+                                  Click(kOk) + "dump\nkey Escape\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     EXPECT_EQ(output.dumps[0].Text(0xFFFF),
               "1 variable could not be restored, and the restore log " +

@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 const std::string kOld = "_GRIPSIZE 9\r\n";
-const int kYes = 6;
 
 struct SaveFault {
     const char* what;
@@ -47,11 +46,12 @@ void Device(const korvel::test::TempFolder& work) {
     fs::create_symlink(work / "full", work / "full.scr");
 }
 
-const std::string kReplace = "click " + std::to_string(kYes) + "\n";
+const std::string kReplace = Click(kYes);
 
 const SaveFault kFaults[] = {
     // The file dialog itself refuses the name, and the user gives up.
-    {"MissingFolder", false, [](const auto&) {}, "missing/new.svf", "click 1\nclick 2\n", ""},
+    {"MissingFolder", false, [](const auto&) {}, "missing/new.svf", Click(kOk) + Click(kCancel),
+     ""},
     {"ReadOnlyFolder", true, ReadOnlyFolder, "locked/new.svf", "",
      "The file {}/locked/new.svf cannot be written."},
     {"ReadOnlyFolderScript", true, ReadOnlyFolder, "locked/new.scr", "",
@@ -99,7 +99,7 @@ TEST_P(EachSaveFault, IsReportedAndNothingIsLost) {
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
     c.setup(work);
     const auto before = Files(work);
-    const Output output = RunHost("KORVEL\nclick 1196\n" + ChooseFile(c.typed) + c.answers +
+    const Output output = RunHost("KORVEL\n" + Click(kSave) + ChooseFile(c.typed) + c.answers +
                                       "dump\nkey Escape\nSETVAR GRIPSIZE\n",
                                   c.bound);
     Lines expected;
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, EachSaveFault, ::testing::ValuesIn(kFaults),
 TEST_F(FaultTest, AFolderThatDoesNotExistIsRefusedByTheFileDialog) {
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
     const Output output =
-        RunHost("KORVEL\nclick 1196\n" + ChooseFile("missing/new.svf") + "dump\n");
+        RunHost("KORVEL\n" + Click(kSave) + ChooseFile("missing/new.svf") + "dump\n");
     ASSERT_EQ(output.dumps.size(), 1u);
     EXPECT_EQ(output.dumps[0].Caption(), "Error");
     EXPECT_EQ(output.dumps[0].Text(0xFFFF), (work / "missing/new.svf").string() +

@@ -2,8 +2,7 @@
 // while the browser is up, a terminal too small for it, and a terminal that goes away under
 // it. The host stays usable, shows the browser again as it was, and ends cleanly.
 #include "korvel_test/run_zorn.h"
-#include "korvel_test/temp_folder.h"
-#include "korvel_test/tmux_session.h"
+#include "korvel_test/tmux_test.h"
 
 #include <gtest/gtest.h>
 
@@ -21,29 +20,9 @@ using korvel::test::TmuxSession;
 const std::string kCaption = "Korvel - System Variables";
 constexpr int kResizes = 40;
 
-class TerminalFault : public ::testing::Test {
+class TerminalFault : public korvel::test::TmuxTest {
 protected:
-    void SetUp() override {
-        if (!TmuxSession::Available()) {
-            GTEST_SKIP() << "tmux is not installed";
-        }
-        if (!std::filesystem::exists(korvel::test::BinFolder() / "korvel.so")) {
-            GTEST_SKIP() << "korvel.so is not built";
-        }
-    }
-    void Start(int width, int height) {
-        tmux = std::make_unique<TmuxSession>(width, height, Host(), folder.path().string());
-        ASSERT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
-    }
-    std::vector<std::string> Host() const {
-        return {korvel::test::ZornProgram().string(), "--profile", (folder / "profile").string()};
-    }
-    // Types a command line and presses Enter once it shows at the prompt.
-    void Run(const std::string& line) {
-        tmux->SendText(line);
-        ASSERT_TRUE(tmux->WaitForLine(-1, "Command: " + line)) << tmux->Capture();
-        tmux->SendKeys({"Enter"});
-    }
+    bool NeedsModule() const override { return true; }
     void OpenBrowserWithMask() {
         Run("KORVEL");
         ASSERT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
@@ -54,13 +33,10 @@ protected:
         Run("SETVAR GRIPSIZE");
         EXPECT_TRUE(tmux->WaitFor("GRIPSIZE = 5")) << tmux->Capture();
     }
-
-    korvel::test::TempFolder folder;
-    std::unique_ptr<TmuxSession> tmux;
 };
 
 TEST_F(TerminalFault, AStormOfResizesEndsWithTheBrowserAsItWas) {
-    Start(100, 30);
+    StartZorn(100, 30);
     OpenBrowserWithMask();
     const std::string before = tmux->Capture();
     const unsigned seed = std::random_device()();
@@ -85,7 +61,7 @@ TEST_F(TerminalFault, AStormOfResizesEndsWithTheBrowserAsItWas) {
 // What the user types while the browser cannot be seen would go blindly to wherever its focus
 // is: no key reaches it until the terminal is large enough to show it again.
 TEST_F(TerminalFault, ATerminalTooSmallSaysSoAndKeepsTheKeysFromTheBrowser) {
-    Start(30, 8);
+    StartZorn(30, 8);
     Run("KORVEL");
     EXPECT_TRUE(tmux->WaitFor("too small")) << tmux->Capture();
     tmux->SendText("GRIP*");
@@ -127,7 +103,7 @@ std::string WaitForFile(const std::filesystem::path& file, std::chrono::seconds 
 // terminal's input.
 TEST_F(TerminalFault, ATerminalThatGoesAwayEndsTheHostCleanly) {
     std::string quoted;
-    for (const std::string& word : Host()) {
+    for (const std::string& word : ZornCommand()) {
         quoted += " '" + word + "'";
     }
     const std::filesystem::path status = folder / "status";

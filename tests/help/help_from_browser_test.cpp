@@ -10,8 +10,8 @@
 namespace helptest {
 namespace {
 
-using dialogtest::Dump;
 using dialogtest::Output;
+using korvel::test::Dump;
 using korvel::test::ProgramFolder;
 
 // A way to ask for help, and where the browser's focus is once the help has gone: a click
@@ -25,7 +25,7 @@ struct Ask {
 const Ask kAsks[] = {
     {"F1 in the mask", "key F1\n", dialogtest::kMask},
     {"F1 in the list", "key Tab\nkey F1\n", dialogtest::kList},
-    {"the Help button", "click 57670\n", dialogtest::kHelp},
+    {"the Help button", korvel::test::Click(dialogtest::kHelp), dialogtest::kHelp},
 };
 
 const std::string kNotInstalled = "HTML Help not installed";

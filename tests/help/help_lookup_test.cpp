@@ -26,19 +26,19 @@ protected:
 
     // F1 in the browser twice in one run of the host, with `change` done to its folder
     // after the first; the window on top after each.
-    std::vector<dialogtest::Dump> AskTwice(const ProgramFolder& host,
+    std::vector<korvel::test::Dump> AskTwice(const ProgramFolder& host,
                                            const std::function<void()>& change) {
         ZornConversation zorn(host.Program(), Arguments(), work.path());
         EXPECT_TRUE(zorn.Started());
-        std::vector<dialogtest::Dump> shown;
+        std::vector<korvel::test::Dump> shown;
         zorn.Say("KORVEL\nkey F1\ndump\n");
-        if (std::optional<dialogtest::Dump> first = zorn.NextDump()) {
+        if (std::optional<korvel::test::Dump> first = zorn.NextDump()) {
             shown.push_back(*first);
         }
         change();
         // Escape closes the help window and the message box alike.
         zorn.Say("key Escape\nkey F1\ndump\n");
-        if (std::optional<dialogtest::Dump> second = zorn.NextDump()) {
+        if (std::optional<korvel::test::Dump> second = zorn.NextDump()) {
             shown.push_back(*second);
         }
         const korvel::test::ProcessResult end = zorn.Finish();
@@ -48,7 +48,7 @@ protected:
     }
 
     // F1 in the browser in a host started now.
-    dialogtest::Dump AskAfresh(const ProgramFolder& host) {
+    korvel::test::Dump AskAfresh(const ProgramFolder& host) {
         return dialogtest::LastDump(RunFrom(host.Folder(), "KORVEL\nkey F1\ndump\n"));
     }
 

@@ -1,8 +1,6 @@
 // The browser's help as a user sees it in a real terminal (tmux), on the shipped support
 // folder: F1 in the browser, the topic's text with its links, a link followed, Escape back.
-#include "korvel_test/run_zorn.h"
-#include "korvel_test/temp_folder.h"
-#include "korvel_test/tmux_session.h"
+#include "korvel_test/tmux_test.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +8,14 @@
 
 namespace {
 
-using korvel::test::TmuxSession;
-
 const std::string kBrowser = "Korvel - System Variables";
 const std::string kKeysHint = "Tab: link  Enter: follow  Backspace: back  Esc: close";
 
-class HelpInTmux : public ::testing::Test {
+class HelpInTmux : public korvel::test::TmuxTest {
 protected:
-    void SetUp() override {
-        if (!TmuxSession::Available()) {
-            GTEST_SKIP() << "tmux is not installed";
-        }
-        tmux = std::make_unique<TmuxSession>(
-            100, 30,
-            std::vector<std::string>{korvel::test::ZornProgram().string(), "--profile",
-                                     (folder / "profile").string()},
-            folder.path().string());
-        ASSERT_TRUE(tmux->WaitFor("Command:")) << tmux->Capture();
-        tmux->SendText("KORVEL");
-        ASSERT_TRUE(tmux->WaitForLine(-1, "Command: KORVEL")) << tmux->Capture();
-        tmux->SendKeys({"Enter"});
+    void Begin() override {
+        StartZorn();
+        Run("KORVEL");
         ASSERT_TRUE(tmux->WaitFor(kBrowser)) << tmux->Capture();
     }
 
@@ -58,9 +44,6 @@ protected:
         ASSERT_TRUE(tmux->WaitUntilGone(kKeysHint)) << tmux->Capture();
         ASSERT_TRUE(tmux->WaitFor(kBrowser)) << tmux->Capture();
     }
-
-    korvel::test::TempFolder folder;
-    std::unique_ptr<TmuxSession> tmux;
 };
 
 TEST_F(HelpInTmux, F1ShowsTheTopicWithItsLinksAndEscapeGoesBack) {

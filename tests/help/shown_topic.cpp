@@ -12,7 +12,7 @@ const std::string kHeading = "System Variable Browser\n=======================\n
 
 } // namespace
 
-void ExpectBrowsersTopic(const dialogtest::Dump& dump) {
+void ExpectBrowsersTopic(const korvel::test::Dump& dump) {
     EXPECT_EQ(dump.Class(), "HH Parent");
     EXPECT_EQ(dump.Caption(), kTitle);
     EXPECT_EQ(dump.Ids("HH Child"), std::vector<int>{kPage});

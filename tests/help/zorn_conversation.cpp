@@ -1,6 +1,6 @@
 #include "zorn_conversation.h"
 
-#include "json_value.h"
+#include "korvel_test/dump.h"
 
 namespace helptest {
 namespace {
@@ -35,11 +35,11 @@ std::optional<std::string> ZornConversation::NextLine() {
     return line;
 }
 
-std::optional<dialogtest::Dump> ZornConversation::NextDump() {
+std::optional<korvel::test::Dump> ZornConversation::NextDump() {
     while (std::optional<std::string> line = NextLine()) {
-        std::optional<dialogtest::JsonValue> json = dialogtest::ParseJson(*line);
-        if (json && !(*json)["window"].IsNull()) {
-            return dialogtest::Dump(std::move(*json));
+        std::optional<nlohmann::json> json = korvel::test::ReadJsonLine(*line);
+        if (json && korvel::test::IsDump(*json)) {
+            return korvel::test::Dump(std::move(*json));
         }
     }
     return std::nullopt;

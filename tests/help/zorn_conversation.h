@@ -3,7 +3,7 @@
 // between two lines (a library taken away or put in place).
 #pragma once
 
-#include "dump.h"
+#include "korvel_test/dump.h"
 
 #include "korvel_test/process.h"
 
@@ -25,7 +25,7 @@ public:
     void Say(const std::string& lines) { host_.Write(lines); }
     // The next dump, passing over every other line. Nothing when the host ends first, or
     // runs past the guard's limit.
-    std::optional<dialogtest::Dump> NextDump();
+    std::optional<korvel::test::Dump> NextDump();
     // Closes the host's input, so that it cancels what is open and quits, and waits for its
     // end: all its output, its standard error and its exit code.
     korvel::test::ProcessResult Finish() { return host_.Finish(); }

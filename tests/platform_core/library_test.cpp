@@ -1,10 +1,11 @@
 #include "win/library.h"
 
+#include "korvel_test/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -40,8 +41,8 @@ TEST(Library, BareNamesComeFromTheHostModuleFolderOnly) {
 }
 
 TEST(Library, NeverLoadsFromTheCurrentFolder) {
-    const fs::path planted = fs::temp_directory_path() / ("planted-" + std::to_string(getpid()));
-    fs::create_directories(planted);
+    const korvel::test::TempFolder temp;
+    const fs::path& planted = temp.path();
     fs::copy_file(fs::path(CORE_FIXTURE_DIR) / "CoreFixture.so", planted / "Planted.so",
                   fs::copy_options::overwrite_existing);
     const fs::path before = fs::current_path();
@@ -52,7 +53,6 @@ TEST(Library, NeverLoadsFromTheCurrentFolder) {
     HMODULE m = LoadLibraryW(Wide((planted / "Planted.dll").string()).c_str());
     EXPECT_NE(m, nullptr);
     FreeLibrary(m);
-    fs::remove_all(planted);
 }
 
 TEST(Library, ExportsByNameAndOrdinal) {
@@ -90,17 +90,12 @@ TEST(Library, CountsUsesAndRefusesStaleHandles) {
 }
 
 TEST(Library, BadFilesAreRefused) {
-    const fs::path bad = fs::temp_directory_path() / ("notalib-" + std::to_string(getpid()));
-    fs::create_directories(bad);
-    {
-        std::FILE* f = std::fopen((bad / "Junk.so").c_str(), "w");
-        std::fputs("junk", f);
-        std::fclose(f);
-    }
+    const korvel::test::TempFolder temp;
+    const fs::path& bad = temp.path();
+    temp.Write("Junk.so", "junk");
     HostModuleFolder folder(bad.c_str());
     EXPECT_EQ(LoadLibraryW(L"Junk.dll"), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
     EXPECT_EQ(LoadLibraryW(L""), nullptr);
     EXPECT_EQ(LoadLibraryW(nullptr), nullptr);
-    fs::remove_all(bad);
 }

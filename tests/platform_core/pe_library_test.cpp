@@ -6,6 +6,8 @@
 #include "win/resource.h"
 #include "win/styles.h"
 
+#include "korvel_test/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -113,10 +115,7 @@ protected:
     void SetUp() override {
         sound = ReadBytes(BrowserLibrary());
         ASSERT_GT(sound.size(), 1024u) << BrowserLibrary();
-        folder = fs::temp_directory_path() / ("korvel-pe-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // Loads `bytes` as a library file of a new name; the handle, or null.
     HMODULE Load(const std::vector<std::uint8_t>& bytes) {
@@ -147,7 +146,7 @@ protected:
     int loads = 0;
 
     std::vector<std::uint8_t> sound;
-    fs::path folder;
+    korvel::test::TempFolder folder;
 };
 
 // Whatever the reader gives must lie in the file and decode without reading beyond it.

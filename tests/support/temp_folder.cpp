@@ -1,19 +1,40 @@
 #include "korvel_test/temp_folder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace korvel::test {
 
 TempFolder::TempFolder() {
+#ifdef _WIN32
+    // No mkdtemp: a name of this process's own, made until one is new.
+    static unsigned made = 0;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string name =
+            "korvel-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(made++);
+        std::error_code error;
+        if (std::filesystem::create_directory(base / name, error)) {
+            path_ = base / name;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / "korvel-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
     }
     path_ = pattern;
+#endif
 }
 
 TempFolder::~TempFolder() {

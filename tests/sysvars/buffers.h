@@ -4,9 +4,19 @@
 #include "zorn/host_string.h"
 #include "zorn/sysvars.h"
 
+#include <chrono>
 #include <string>
 
 namespace sysvars_test {
+
+// A variable table whose clock stands still: DATE and CDATE read the same twice, so a
+// test can say that a refused set left them as they were.
+struct StillVars : zorn::SysVars {
+    StillVars() {
+        const auto now = std::chrono::system_clock::now();
+        SetClock([now] { return now; });
+    }
+};
 
 inline ResultBuffer Short(int value) {
     ResultBuffer b;

@@ -25,7 +25,7 @@ class SetTest : public testing::TestWithParam<SetCase> {};
 
 TEST_P(SetTest, AcceptsOrRefusesWithReason) {
     const SetCase& c = GetParam();
-    zorn::SysVars vars;
+    StillVars vars;
     const std::wstring before = vars.Describe(c.name);
     const int status = vars.Set(c.name, c.value);
     if (c.errnoCode == 0) {

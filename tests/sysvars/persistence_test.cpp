@@ -135,7 +135,7 @@ struct RefusedText {
 class RefusedTextTest : public testing::TestWithParam<RefusedText> {};
 
 TEST_P(RefusedTextTest, LeavesTheValue) {
-    zorn::SysVars vars;
+    StillVars vars;
     const std::wstring before = vars.Describe(GetParam().name);
     EXPECT_FALSE(vars.FromText(GetParam().name, GetParam().text));
     EXPECT_EQ(vars.Describe(GetParam().name), before);

@@ -1,25 +1,15 @@
 // The terminal display in a real terminal: the demo program run in tmux, keys sent as a
 // user types them, the pane read back.
-#include "korvel_test/tmux_session.h"
+#include "korvel_test/tmux_test.h"
 
 #include <gtest/gtest.h>
 
 namespace platform::terminal {
 namespace {
 
-using korvel::test::TmuxSession;
-
-class DemoInTmux : public ::testing::Test {
+class DemoInTmux : public korvel::test::TmuxTest {
 protected:
-    void SetUp() override {
-        if (!TmuxSession::Available()) {
-            GTEST_SKIP() << "tmux is not installed";
-        }
-        tmux = std::make_unique<TmuxSession>(100, 30, std::vector<std::string>{KORVEL_DEMO});
-        ASSERT_TRUE(tmux->WaitFor("Size: 100x30")) << tmux->Capture();
-    }
-
-    std::unique_ptr<TmuxSession> tmux;
+    void Begin() override { Start(100, 30, {KORVEL_DEMO}, "Size: 100x30"); }
 };
 
 TEST_F(DemoInTmux, ScreenIsFramedWithWideCharactersInPlace) {

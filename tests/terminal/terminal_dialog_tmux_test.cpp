@@ -1,26 +1,16 @@
 // A dialog over the host's window in a real terminal: the dialog demo run in tmux.
-#include "korvel_test/tmux_session.h"
+#include "korvel_test/tmux_test.h"
 
 #include <gtest/gtest.h>
 
 namespace platform::terminal {
 namespace {
 
-using korvel::test::TmuxSession;
-
 const char* const kCaption = "Terminal test dialog";
 
-class DialogInTmux : public ::testing::Test {
+class DialogInTmux : public korvel::test::TmuxTest {
 protected:
-    void SetUp() override {
-        if (!TmuxSession::Available()) {
-            GTEST_SKIP() << "tmux is not installed";
-        }
-        tmux = std::make_unique<TmuxSession>(100, 30, std::vector<std::string>{KORVEL_DIALOG_DEMO});
-        ASSERT_TRUE(tmux->WaitFor("Item 1")) << tmux->Capture();
-    }
-
-    std::unique_ptr<TmuxSession> tmux;
+    void Begin() override { Start(100, 30, {KORVEL_DIALOG_DEMO}, "Item 1"); }
 };
 
 bool Contains(const std::string& line, const char* text) {

@@ -1,49 +1,21 @@
 // A module's dialog in zorn in a real terminal: the window system's test module, its dialog,
 // a message box and a pop-up menu over the host's window, driven by keys.
-#include "korvel_test/tmux_session.h"
+#include "korvel_test/tmux_test.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace platform::terminal {
 namespace {
 
-using korvel::test::TmuxSession;
-
 const char* const kCaption = "UI Test";
 
-class ZornDialogInTmux : public ::testing::Test {
+class ZornDialogInTmux : public korvel::test::TmuxTest {
 protected:
-    void SetUp() override {
-        if (!TmuxSession::Available()) {
-            GTEST_SKIP() << "tmux is not installed";
-        }
-        char folderName[] = "/tmp/korvel-zorn-XXXXXX";
-        ASSERT_NE(mkdtemp(folderName), nullptr);
-        folder = folderName;
-        tmux = std::make_unique<TmuxSession>(
-            100, 30,
-            std::vector<std::string>{KORVEL_ZORN, "--profile", (folder / "profile.ini").string(),
-                                     "--load", KORVEL_UI_TEST_MODULE},
-            folder.string());
-        ASSERT_TRUE(tmux->WaitForLine(-1, "Command:")) << tmux->Capture();
-        tmux->SendText("UITEST");
-        ASSERT_TRUE(tmux->WaitForLine(-1, "Command: UITEST")) << tmux->Capture();
-        tmux->SendKeys({"Enter"});
+    void Begin() override {
+        StartZorn(100, 30, {"--load", KORVEL_UI_TEST_MODULE});
+        Run("UITEST");
         ASSERT_TRUE(tmux->WaitFor(kCaption)) << tmux->Capture();
     }
-
-    void TearDown() override {
-        tmux.reset();
-        if (!folder.empty()) {
-            std::filesystem::remove_all(folder);
-        }
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<TmuxSession> tmux;
 };
 
 TEST_F(ZornDialogInTmux, DialogShowsItsControlsOverTheHostWindow) {

@@ -1,49 +1,18 @@
 // The host as a user runs it: zorn in a real terminal (tmux), keys typed at its prompt and the
 // pane read back.
-#include "korvel_test/tmux_session.h"
+#include "korvel_test/run_zorn.h"
+#include "korvel_test/tmux_test.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace platform::terminal {
 namespace {
 
 using korvel::test::TmuxSession;
 
-class ZornInTmux : public ::testing::Test {
+class ZornInTmux : public korvel::test::TmuxTest {
 protected:
-    void SetUp() override {
-        if (!TmuxSession::Available()) {
-            GTEST_SKIP() << "tmux is not installed";
-        }
-        char folderName[] = "/tmp/korvel-zorn-XXXXXX";
-        ASSERT_NE(mkdtemp(folderName), nullptr);
-        folder = folderName;
-        tmux = std::make_unique<TmuxSession>(
-            100, 30,
-            std::vector<std::string>{KORVEL_ZORN, "--profile", (folder / "profile.ini").string()},
-            folder.string());
-        ASSERT_TRUE(tmux->WaitFor("Command:")) << tmux->Capture();
-    }
-
-    void TearDown() override {
-        tmux.reset();
-        if (!folder.empty()) {
-            std::filesystem::remove_all(folder);
-        }
-    }
-
-    // Types a line and presses Enter once it shows at the prompt.
-    void Run(const std::string& line) {
-        tmux->SendText(line);
-        ASSERT_TRUE(tmux->WaitForLine(-1, "Command: " + line)) << tmux->Capture();
-        tmux->SendKeys({"Enter"});
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<TmuxSession> tmux;
+    void Begin() override { StartZorn(); }
 };
 
 TEST_F(ZornInTmux, PromptAtTheBottomBelowTheDrawingArea) {
@@ -127,7 +96,7 @@ TEST(ZornInTmuxUnstarted, AHostThatCannotStartSaysWhyAfterTheScreenIsGone) {
     if (!TmuxSession::Available()) {
         GTEST_SKIP() << "tmux is not installed";
     }
-    const std::string command = std::string("'") + KORVEL_ZORN +
+    const std::string command = "'" + korvel::test::ZornProgram().string() +
                                 "' --codepage 4242; echo \"zorn ended: $?\"; exec sleep 600";
     TmuxSession tmux(80, 12, {"/bin/sh", "-c", command});
     ASSERT_TRUE(tmux.WaitFor("zorn ended: 2")) << tmux.Capture();

@@ -87,6 +87,7 @@ TEST(IxOfstream, StoresCharactersBelow0x80AsTheirOwnBytes) {
 TEST(IxOfstream, WritesTheActiveCodePage) {
     TempFolder folder;
     ScopedCodePage japanese(932);
+    SKIP_UNLESS_ACTIVE(japanese);
     IxOfstream stream;
     stream.open(WidePath(folder, "f").c_str());
     stream << L"\u3042\u30BD!";
@@ -101,6 +102,9 @@ TEST(GetAnsiLocale, ConvertsWithTheActiveCodePage) {
         {1252, "\xE9"}, {1250, "\xE9"}, {CP_UTF8, "\xC3\xA9"}};
     for (const auto& [codePage, bytes] : cases) {
         ScopedCodePage active(codePage);
+        if (!active.Active()) {
+            continue;
+        }
         const std::locale locale = GetAnsiLocale();
         const Codecvt& codecvt = std::use_facet<Codecvt>(locale);
         std::mbstate_t state{};

@@ -92,6 +92,7 @@ TEST_P(ReadLines, GivesTheCharactersOfTheFile) {
     TempFolder folder;
     folder.Write("f", c.bytes);
     ScopedCodePage codePage(c.settings.codePage);
+    SKIP_UNLESS_ACTIVE(codePage);
     IxCStdioFile file;
     Apply(file, c.settings);
     ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), c.settings.type));

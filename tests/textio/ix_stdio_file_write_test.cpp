@@ -26,6 +26,7 @@ class EncodeChar : public testing::TestWithParam<EncodeCase> {};
 TEST_P(EncodeChar, GivesTheBytesOfTheEncoding) {
     const EncodeCase& c = GetParam();
     ScopedCodePage codePage(c.codePage);
+    SKIP_UNLESS_ACTIVE(codePage);
     IxCStdioFile file;
     file.SetEncoding(c.encoding);
     file.SetEscapes(c.escapes);
@@ -120,8 +121,10 @@ TEST(WriteBuffer, RefusesEightBytesOrLess) {
 TEST(WriteBuffer, CollectsBytesUntilFewAreFreeAndLeavesTheRestToItsOwner) {
     TempFolder folder;
     CountingFile file;
-    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(),
-                          CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+    // Others may read it meanwhile (Windows holds a file open without a share bit for itself).
+    ASSERT_TRUE(file.Open(WidePath(folder, "f").c_str(), CFile::modeCreate | CFile::modeWrite |
+                                                             CFile::typeBinary |
+                                                             CFile::shareDenyNone));
     BYTE buffer[16];
     ASSERT_TRUE(file.SetWriteBuffer(buffer, sizeof(buffer)));
     file.WriteString(L"abc\u4E2Ddefgh"); // 3 + 7 bytes: 6 left free, written out

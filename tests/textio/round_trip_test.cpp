@@ -94,6 +94,7 @@ class AnsiRoundTrip : public testing::TestWithParam<RoundTrip> {};
 TEST_P(AnsiRoundTrip, GivesBackAnyTextButItsOwnEscapes) {
     const RoundTrip& r = GetParam();
     ScopedCodePage codePage(r.codePage);
+    SKIP_UNLESS_ACTIVE(codePage);
     TempFolder folder;
     std::mt19937 random(r.codePage * 4 + (r.crlf ? 2 : 0) + (r.type == CFile::typeText));
     for (int round = 0; round < 20; ++round) {

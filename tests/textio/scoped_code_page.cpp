@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 
-ScopedCodePage::ScopedCodePage(UINT codePage) : previous_(GetACP()) {
+#ifdef _WIN32
+
+ScopedCodePage::ScopedCodePage(UINT codePage) : codePage_(codePage), previous_(GetACP()) {}
+
+ScopedCodePage::~ScopedCodePage() = default;
+
+#else
+
+ScopedCodePage::ScopedCodePage(UINT codePage) : codePage_(codePage), previous_(GetACP()) {
     EXPECT_TRUE(platform::SetActiveCodePage(codePage)) << codePage;
 }
 
 ScopedCodePage::~ScopedCodePage() {
     platform::SetActiveCodePage(previous_);
 }
+
+#endif

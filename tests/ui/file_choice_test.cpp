@@ -3,9 +3,9 @@
 #include "dialogs/file/file_filter.h"
 #include "win/commdlg.h"
 
-#include <gtest/gtest.h>
+#include "korvel_test/temp_folder.h"
 
-#include <fstream>
+#include <gtest/gtest.h>
 
 using platform::ui::FileChoice;
 using platform::ui::FileChoiceRules;
@@ -15,13 +15,11 @@ namespace {
 class FileChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("ui-file-choice-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder / "sub");
-        std::ofstream(folder / "there.svf") << "x";
+        temp.Write("there.svf", "x");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
+    korvel::test::TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
 };
 
 constexpr DWORD kLoad = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;

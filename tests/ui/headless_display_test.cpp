@@ -1,10 +1,10 @@
 // The headless display on its own: lines to events and direct actions, dumps, beeps and
 // errors as JSON lines, and a screen that a test can read.
+#include "platform/headless.h"
+#include "platform/window_system.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
-#include "platform/headless.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,15 @@ INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         }
         return TRUE;
     }
+    // Each beep tells the list's selection count: 100 more when the edit loses the focus to
+    // the list.
     if (message == WM_COMMAND && LOWORD(wParam) == 11 && HIWORD(wParam) == LBN_SELCHANGE) {
         MessageBeep(static_cast<UINT>(SendDlgItemMessageW(dialog, 11, LB_GETSELCOUNT, 0, 0)));
+        return TRUE;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) == 10 && HIWORD(wParam) == EN_KILLFOCUS &&
+        GetFocus() == GetDlgItem(dialog, 11)) {
+        MessageBeep(100 + static_cast<UINT>(SendDlgItemMessageW(dialog, 11, LB_GETSELCOUNT, 0, 0)));
         return TRUE;
     }
     if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
@@ -68,8 +75,10 @@ TEST(HeadlessDisplay, DumpsTheTopmostWindow) {
 }
 
 TEST(HeadlessDisplay, SelectNotifiesAndABeepIsAnEventLine) {
+    // As with a click, the focus moves to the list before its selection changes.
     const Outcome outcome = RunWith("select 11 0 2\nkey Enter\n");
-    EXPECT_EQ(outcome.output, "{\"event\":\"beep\",\"type\":2}\n");
+    EXPECT_EQ(outcome.output,
+              "{\"event\":\"beep\",\"type\":100}\n{\"event\":\"beep\",\"type\":2}\n");
     EXPECT_EQ(outcome.result, IDOK);
 }
 

@@ -1,44 +1,26 @@
 #include "zorn_session.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <regex>
-#include <sys/wait.h>
+#include "korvel_test/dump.h"
+#include "korvel_test/run_zorn.h"
 
 namespace uitest {
 
-ZornRun RunZorn(const std::string& script, const std::filesystem::path& folder) {
-    const char* bin = std::getenv("KORVEL_BIN");
-    const std::filesystem::path input = folder / "input.txt";
-    std::ofstream(input) << script;
-    const std::string command = "cd '" + folder.string() + "' && '" + std::string(bin ? bin : ".") +
-                                "/zorn' --headless --profile '" +
-                                (folder / "profile.ini").string() + "' --load '" + UI_TEST_MODULE +
-                                "' < '" + input.string() + "' 2>&1";
-    ZornRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
+HostOutput RunUiTest(const std::string& script, const std::filesystem::path& folder) {
+    korvel::test::ZornRun run;
+    run.args = {"--profile", (folder / "profile.ini").string(), "--load", UI_TEST_MODULE};
+    run.input = script;
+    run.workingFolder = folder;
+    const korvel::test::ProcessResult result = korvel::test::RunZorn(run);
+    HostOutput output;
+    output.lines = korvel::test::Lines(result.out);
+    for (std::string& line : korvel::test::Lines(result.err)) {
+        output.lines.push_back(std::move(line));
     }
-    std::string line;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) {
-        if (c == '\n') {
-            run.lines.push_back(line);
-            line.clear();
-        } else {
-            line += static_cast<char>(c);
-        }
-    }
-    if (!line.empty()) {
-        run.lines.push_back(line);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    output.status = result.exitCode;
+    return output;
 }
 
-std::vector<std::string> LinesWith(const ZornRun& run, const std::string& text) {
+std::vector<std::string> LinesWith(const HostOutput& run, const std::string& text) {
     std::vector<std::string> found;
     for (const std::string& line : run.lines) {
         if (line.find(text) != std::string::npos) {
@@ -48,7 +30,7 @@ std::vector<std::string> LinesWith(const ZornRun& run, const std::string& text) 
     return found;
 }
 
-std::size_t Count(const ZornRun& run, const std::string& line) {
+std::size_t Count(const HostOutput& run, const std::string& line) {
     std::size_t count = 0;
     for (const std::string& l : run.lines) {
         count += l == line ? 1 : 0;
@@ -57,10 +39,15 @@ std::size_t Count(const ZornRun& run, const std::string& line) {
 }
 
 std::string RectOf(const std::string& dump, int id) {
-    const std::regex pattern("\\{\"id\":" + std::to_string(id) +
-                             ",[^{}]*?\"rect\":(\\[[-0-9]+,[-0-9]+,[-0-9]+,[-0-9]+\\])");
-    std::smatch match;
-    return std::regex_search(dump, match, pattern) ? match[1].str() : "";
+    const std::optional<nlohmann::json> json = korvel::test::ReadJsonLine(dump);
+    if (!json || !korvel::test::Dump(*json).Has(id)) {
+        return "";
+    }
+    std::string text;
+    for (const int side : korvel::test::Dump(*json).Rect(id)) {
+        text += (text.empty() ? "[" : ",") + std::to_string(side);
+    }
+    return text + "]";
 }
 
 } // namespace uitest

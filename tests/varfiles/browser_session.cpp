@@ -139,6 +139,10 @@ std::vector<std::wstring> BrowserSession::ListNames(CKorvel& dialog) {
     return names;
 }
 
+std::wstring BrowserSession::Written(const std::string& name) const {
+    return L"The file " + WideText(File(name).string()) + L" was written.";
+}
+
 std::vector<std::string> BrowserSession::Lines(const std::string& name) const {
     std::vector<std::string> lines;
     std::istringstream in(Read(name));

@@ -56,6 +56,8 @@ protected:
     std::string Read(const std::string& name) const { return folder.Read(name); }
     // The file's lines without their CR LF ends; fails the test on a line that lacks CR.
     std::vector<std::string> Lines(const std::string& name) const;
+    // What the command line says of a file written whole.
+    std::wstring Written(const std::string& name) const;
 
     korvel::test::TempFolder folder;
     std::vector<std::wstring> printed;

@@ -12,10 +12,8 @@ namespace {
 // The file name typed over the dialog's initial "*.svf", and OK.
 std::string Choose(const std::string& name) {
     return "key End\n" + std::string("key Backspace\nkey Backspace\nkey Backspace\n") +
-           "key Backspace\nkey Backspace\ntype " + name + "\nclick 1\n";
+           "key Backspace\nkey Backspace\ntype " + name + "\n" + Click(kOk);
 }
-
-const int kYes = 6;
 
 class Buttons : public BrowserTest {
 protected:
@@ -45,9 +43,10 @@ const char* const kScript = "(setvar \"LUNITS\" 2)\r\n(setvar \"PROJECTNAME\" \"
 
 TEST_P(EachSaveName, PicksTheWriterByTheLastThreeCharacters) {
     const SaveCase& c = GetParam();
-    const Output output = Run("KORVEL\nclick 1196\n" + Choose(c.typed) + "dump\n");
+    const Output output = Run("KORVEL\n" + Click(kSave) + Choose(c.typed) + "dump\n");
     EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
-    EXPECT_EQ(output.plain, std::vector<std::string>{});
+    EXPECT_EQ(output.plain, c.file != nullptr ? std::vector<std::string>{Written(work / c.file)}
+                                              : std::vector<std::string>{});
     if (c.file != nullptr) {
         EXPECT_EQ(Read(c.file), c.content);
     }
@@ -70,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Buttons, CancelChangesNothing) {
     work.Write("in.svf", "_LUNITS 4\r\n");
-    const Output output =
-        Run("KORVEL\nclick 1196\nclick 2\nclick 1195\nclick 2\ndump\nkey Escape\nLUNITS\n");
+    const Output output = Run("KORVEL\n" + Click(kSave) + Click(kCancel) + Click(kLoad) +
+                              Click(kCancel) + "dump\nkey Escape\nLUNITS\n");
     EXPECT_EQ(output.dumps.size(), 1u);
     EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
     EXPECT_EQ(output.plain, std::vector<std::string>{"LUNITS = 2"});
@@ -79,7 +78,8 @@ TEST_F(Buttons, CancelChangesNothing) {
 }
 
 TEST_F(Buttons, TheFileDialogsHaveTheirSettings) {
-    const Output output = Run("KORVEL\nclick 1196\ndump\nclick 2\nclick 1195\ndump\n");
+    const Output output =
+        Run("KORVEL\n" + Click(kSave) + "dump\n" + Click(kCancel) + Click(kLoad) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     const Dump& save = output.dumps[0];
     const Dump& load = output.dumps[1];
@@ -98,8 +98,8 @@ TEST_F(Buttons, TheFileDialogsHaveTheirSettings) {
 
 TEST_F(Buttons, LoadRestoresTheFileAndSumsUp) {
     work.Write("in.svf", "_LUNITS 4\r\n_PROJECTNAME \"my plan\"\r\n_LUNITS 0\r\n");
-    const Output output = Run("KORVEL\nclick 1195\n" + Choose("in.svf") +
-                              "dump\nclick 1\ndump\nkey Escape\nLUNITS\nPROJECTNAME\n");
+    const Output output = Run("KORVEL\n" + Click(kLoad) + Choose("in.svf") + "dump\n" + Click(kOk) +
+                              "dump\nkey Escape\nLUNITS\nPROJECTNAME\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     EXPECT_EQ(output.dumps[0].Caption(), "Restore System Variables");
     EXPECT_EQ(output.dumps[0].Text(0xFFFF), "1 variable could not be restored; it is listed in " +
@@ -113,8 +113,8 @@ TEST_F(Buttons, LoadRestoresTheFileAndSumsUp) {
 
 TEST_F(Buttons, LoadTakesOnlyASaveFile) {
     work.Write("in.txt", "_LUNITS 4\r\n");
-    const Output output =
-        Run("KORVEL\nclick 1195\n" + Choose("in.txt") + "click 1\ndump\nkey Escape\nLUNITS\n");
+    const Output output = Run("KORVEL\n" + Click(kLoad) + Choose("in.txt") + Click(kOk) +
+                              "dump\nkey Escape\nLUNITS\n");
     EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables");
     EXPECT_TRUE(LastDump(output).Has(kList));
     EXPECT_EQ(output.plain, std::vector<std::string>{"LUNITS = 2"});
@@ -127,9 +127,8 @@ TEST_F(Buttons, ADeviceIsNotWritten) {
     }
     std::filesystem::create_symlink(work / "full", work / "full.svf");
     std::filesystem::create_symlink(work / "full", work / "full.scr");
-    const Output output =
-        Run("KORVEL\nclick 1196\n" + Choose("full.svf") + "click " + std::to_string(kYes) +
-            "\nclick 1196\n" + Choose("full.scr") + "click " + std::to_string(kYes) + "\n");
+    const Output output = Run("KORVEL\n" + Click(kSave) + Choose("full.svf") + Click(kYes) +
+                              Click(kSave) + Choose("full.scr") + Click(kYes));
     EXPECT_EQ(output.plain, (std::vector<std::string>{
                                 "The file " + (work / "full.svf").string() + " cannot be written.",
                                 "The file " + (work / "full.scr").string() + " cannot be written.",
@@ -140,8 +139,8 @@ TEST_F(Buttons, ADeviceIsNotWritten) {
 TEST_F(Buttons, TheDialogsStartInTheDrawingsFolder) {
     std::filesystem::create_directory(work / "plans");
     Run("SAVE plans/site.dwg\n");
-    const Output output =
-        Run("OPEN plans/site.dwg\nKORVEL\nclick 1196\ndump\n" + Choose("mine") + "key Escape\n");
+    const Output output = Run("OPEN plans/site.dwg\nKORVEL\n" + Click(kSave) + "dump\n" +
+                              Choose("mine") + "key Escape\n");
     EXPECT_EQ(LastDump(output).Text(1088), (work / "plans").string() + "/");
     EXPECT_EQ(Read("plans/mine.svf"), kSaveFile);
 }
@@ -151,9 +150,8 @@ TEST_F(Buttons, AWildcardAsTheNameListsItsFolderThroughTheFilter) {
     work.Write("scripts/old.scr", "");
     work.Write("scripts/notes.txt", "");
     const std::string pattern = (work / "scripts").string() + "/*.scr";
-    const Output output =
-        Run("KORVEL\nclick 1196\n" + Choose(pattern) + "dump\n" + Choose("new.scr") + "click " +
-            std::to_string(kYes) + "\nkey Escape\n");
+    const Output output = Run("KORVEL\n" + Click(kSave) + Choose(pattern) + "dump\n" +
+                              Choose("new.scr") + Click(kYes) + "key Escape\n");
     ASSERT_FALSE(output.dumps.empty());
     const Dump& dialog = output.dumps[0];
     EXPECT_EQ(dialog.Caption(), "Save As");
@@ -167,7 +165,7 @@ TEST_F(Buttons, AWildcardAsTheNameListsItsFolderThroughTheFilter) {
 
 TEST_F(Buttons, AWildcardInAFolderThatIsNotThereIsRefused) {
     const Output output =
-        Run("KORVEL\nclick 1196\n" + Choose("nowhere/*.scr") + "dump\nclick 1\ndump\n");
+        Run("KORVEL\n" + Click(kSave) + Choose("nowhere/*.scr") + "dump\n" + Click(kOk) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     EXPECT_EQ(output.dumps[0].Text(0xFFFF),
               (work / "nowhere").string() + "\nThe folder does not exist.");

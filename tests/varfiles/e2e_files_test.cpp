@@ -10,8 +10,12 @@ namespace varfilestest {
 namespace {
 
 namespace fs = std::filesystem;
+using dialogtest::Click;
 using dialogtest::Entry;
+using dialogtest::Menu;
 using dialogtest::Output;
+using dialogtest::RightClick;
+using enum dialogtest::BrowserId;
 using faulttest::ChooseFile;
 using Lines = std::vector<std::string>;
 
@@ -23,13 +27,13 @@ protected:
     std::string Path(const std::string& name) const { return (work / name).string(); }
     // Saves every listed variable under each name.
     static std::string SaveAll(const std::vector<std::string>& names) {
-        std::string script = "KORVEL\nrclick 1204\nmenu 32767\n";
+        std::string script = "KORVEL\n" + RightClick(kList) + Menu(kSelectAll);
         for (const std::string& name : names) {
-            script += "click 1196\n" + ChooseFile(name);
+            script += Click(kSave) + ChooseFile(name);
         }
         return script + "key Escape\n";
     }
-    static std::string Load(const std::string& name) { return "click 1195\n" + ChooseFile(name); }
+    static std::string Load(const std::string& name) { return Click(kLoad) + ChooseFile(name); }
 };
 
 // The summary's text, shown in the first dump, when the restore has a summary.
@@ -46,9 +50,10 @@ TEST_F(Files, ANameThatIsNeitherSaveFileNorScriptIsRefusedInWords) {
     UseCatalogue(Entry("LUNITS", "Integer") + Entry("GRIPSIZE", "Integer"));
     work.Write("in.txt", "_LUNITS 4\r\n");
     work.Write("in.scr", "(setvar \"LUNITS\" 4)\r\n");
-    const Output output = RunHost("KORVEL\ntype G*\nclick 1196\n" + ChooseFile("c.txt") +
-                                  "dump\nclick 1\ndump\n" + Load("in.txt") + "dump\nclick 1\n" +
-                                  Load("in.scr") + "dump\nclick 1\ndump\nkey Escape\nLUNITS\n");
+    const Output output =
+        RunHost("KORVEL\ntype G*\n" + Click(kSave) + ChooseFile("c.txt") + "dump\n" + Click(kOk) +
+                "dump\n" + Load("in.txt") + "dump\n" + Click(kOk) + Load("in.scr") + "dump\n" +
+                Click(kOk) + "dump\nkey Escape\nLUNITS\n");
     ASSERT_EQ(output.dumps.size(), 5u);
     EXPECT_EQ(output.dumps[0].Caption(), kBrowser);
     EXPECT_EQ(output.dumps[0].Text(0xFFFF),
@@ -83,8 +88,8 @@ class EachFileWithoutVariables : public Files,
 TEST_P(EachFileWithoutVariables, SaysSoAndMakesNoLog) {
     UseCatalogue(Entry("LUNITS", "Integer") + Entry("GRIPSIZE", "Integer"));
     work.Write("in.svf", GetParam().content);
-    const Output output =
-        RunHost("KORVEL\n" + Load("in.svf") + "dump\nclick 1\nkey Escape\n" + "LUNITS\nGRIPSIZE\n");
+    const Output output = RunHost("KORVEL\n" + Load("in.svf") + "dump\n" + Click(kOk) +
+                                  "key Escape\n" + "LUNITS\nGRIPSIZE\n");
     EXPECT_EQ(SummaryOf(output),
               "The file " + Path("in.svf") + " holds no system variables: nothing was restored.");
     EXPECT_EQ(output.plain, (Lines{"LUNITS = 2", "GRIPSIZE = 5"}));
@@ -112,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Files, AByteOrderMarkAtTheStartIsSkipped) {
     UseCatalogue(Entry("LUNITS", "Integer") + Entry("GRIPSIZE", "Integer"));
     work.Write("in.svf", "\xEF\xBB\xBF_LUNITS 4\r\n_GRIPSIZE 9\r\n");
-    const Output output =
-        RunHost("KORVEL\n" + Load("in.svf") + "dump\nclick 1\nkey Escape\nLUNITS\nGRIPSIZE\n");
+    const Output output = RunHost("KORVEL\n" + Load("in.svf") + "dump\n" + Click(kOk) +
+                                  "key Escape\nLUNITS\nGRIPSIZE\n");
     EXPECT_EQ(SummaryOf(output), "All variables were restored.");
     EXPECT_EQ(output.plain,
               (Lines{"LUNITS = 4", "GRIPSIZE = 9", "Changes to Drawing1.dwg were not saved."}));
@@ -139,8 +144,8 @@ TEST_F(Files, NumbersComeBackAsTheyWereSaved) {
     UseCatalogue(Catalogue());
     const Output output =
         RunHost(std::string(kInexact) + SaveAll({"all.svf", "all.scr"}) + kOther + "KORVEL\n" +
-                Load("all.svf") + "dump\nclick 1\nkey Escape\n" + SaveAll({"again.svf"}) + kOther +
-                "SCRIPT all.scr\n" + SaveAll({"script.svf"}));
+                Load("all.svf") + "dump\n" + Click(kOk) + "key Escape\n" + SaveAll({"again.svf"}) +
+                kOther + "SCRIPT all.scr\n" + SaveAll({"script.svf"}));
     EXPECT_EQ(work.Read("all.svf"), "_LUNITS 2\r\n"
                                     "_LUPREC 2\r\n"
                                     "_USERR1 3.141592653589793\r\n"
@@ -159,15 +164,19 @@ TEST_F(Files, NumbersComeBackAsTheyWereSaved) {
     EXPECT_EQ(SummaryOf(output), "All variables were restored.");
     EXPECT_EQ(work.Read("again.svf"), work.Read("all.svf"));
     EXPECT_EQ(work.Read("script.svf"), work.Read("all.svf"));
-    EXPECT_EQ(output.plain, Lines{"Changes to Drawing1.dwg were not saved."});
+    EXPECT_EQ(
+        output.plain,
+        (Lines{dialogtest::Written(work / "all.svf"), dialogtest::Written(work / "all.scr"),
+               dialogtest::Written(work / "again.svf"), dialogtest::Written(work / "script.svf"),
+               "Changes to Drawing1.dwg were not saved."}));
 }
 
 TEST_F(Files, AUnitModeThatCannotShowANumberGivesItInDecimals) {
     UseCatalogue(Catalogue());
     const Output output =
         RunHost(std::string(kInexact) + "(setvar \"LUNITS\" 4)\n(setvar \"USERR2\" 14.5)\n" +
-                SaveAll({"arch.svf"}) + kOther + "KORVEL\n" + Load("arch.svf") +
-                "dump\nclick 1\nkey Escape\n" + SaveAll({"again.svf"}));
+                SaveAll({"arch.svf"}) + kOther + "KORVEL\n" + Load("arch.svf") + "dump\n" +
+                Click(kOk) + "key Escape\n" + SaveAll({"again.svf"}));
     EXPECT_EQ(work.Read("arch.svf"), "_LUNITS 4\r\n"
                                      "_LUPREC 2\r\n"
                                      "_USERR1 3.141592653589793\r\n"
@@ -183,8 +192,9 @@ TEST_F(Files, TheSummaryNamesTheLogAndCountsInWords) {
     UseCatalogue(Entry("LUNITS", "Integer") + Entry("GRIPSIZE", "Integer"));
     work.Write("one.svf", "_LUNITS 9\r\n_GRIPSIZE 7\r\n");
     work.Write("two.svf", "_LUNITS 9\r\n_GRIPSIZE 999\r\n");
-    const Output output = RunHost("KORVEL\n" + Load("one.svf") + "dump\nclick 1\n" +
-                                  Load("two.svf") + "dump\nclick 1\nkey Escape\nGRIPSIZE\n");
+    const Output output =
+        RunHost("KORVEL\n" + Load("one.svf") + "dump\n" + Click(kOk) + Load("two.svf") + "dump\n" +
+                Click(kOk) + "key Escape\nGRIPSIZE\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     const std::string log = Path("Drawing1_korvel.log");
     EXPECT_EQ(output.dumps[0].Text(0xFFFF),
@@ -201,8 +211,8 @@ TEST_F(Files, ALogThatCannotBeWrittenIsSaidInTheSummary) {
     fs::create_directory(work / "Drawing1_korvel.log");
     work.Write("one.svf", "_LUNITS 9\r\n_GRIPSIZE 7\r\n");
     work.Write("two.svf", "_LUNITS 9\r\n_GRIPSIZE 999\r\n");
-    const Output output = RunHost("KORVEL\n" + Load("one.svf") + "dump\nclick 1\n" +
-                                  Load("two.svf") + "dump\nclick 1\nkey Escape\n");
+    const Output output = RunHost("KORVEL\n" + Load("one.svf") + "dump\n" + Click(kOk) +
+                                  Load("two.svf") + "dump\n" + Click(kOk) + "key Escape\n");
     ASSERT_EQ(output.dumps.size(), 2u);
     const std::string log = Path("Drawing1_korvel.log");
     EXPECT_EQ(output.dumps[0].Text(0xFFFF), "1 variable could not be restored, and the restore "

@@ -8,14 +8,14 @@ namespace {
 
 std::string Choose(const std::string& name) {
     return "key End\n" + std::string("key Backspace\nkey Backspace\nkey Backspace\n") +
-           "key Backspace\nkey Backspace\ntype " + name + "\nclick 1\n";
+           "key Backspace\nkey Backspace\ntype " + name + "\n" + Click(kOk);
 }
 
 // The browser with every item selected, saving under each name; then Cancel.
 std::string SaveAll(const std::vector<std::string>& names) {
-    std::string script = "KORVEL\nrclick 1204\nmenu 32767\n";
+    std::string script = "KORVEL\n" + RightClick(kList) + Menu(kSelectAll);
     for (const std::string& name : names) {
-        script += "click 1196\n" + Choose(name);
+        script += Click(kSave) + Choose(name);
     }
     return script + "key Escape\n";
 }
@@ -49,8 +49,8 @@ protected:
 
 TEST_F(RoundTrip, RestoreBringsBackWhatWasSaved) {
     const Output output =
-        Run(SaveAll({"all.svf"}) + kChanges + "KORVEL\nclick 1195\n" + Choose("all.svf") +
-            "dump\nclick 1\nkey Escape\n" + SaveAll({"again.svf"}));
+        Run(SaveAll({"all.svf"}) + kChanges + "KORVEL\n" + Click(kLoad) + Choose("all.svf") +
+            "dump\n" + Click(kOk) + "key Escape\n" + SaveAll({"again.svf"}));
     ASSERT_EQ(output.dumps.size(), 1u);
     EXPECT_EQ(output.dumps[0].Text(0xFFFF), "All variables were restored.");
     const std::string saved = work.Read("all.svf");
@@ -58,14 +58,17 @@ TEST_F(RoundTrip, RestoreBringsBackWhatWasSaved) {
     EXPECT_NE(saved.find("_PROJECTNAME \r\n"), std::string::npos);
     EXPECT_EQ(work.Read("again.svf"), saved);
     EXPECT_FALSE(std::filesystem::exists(work / "Drawing1_korvel.log"));
-    EXPECT_EQ(output.plain, std::vector<std::string>{});
+    EXPECT_EQ(output.plain,
+              (std::vector<std::string>{Written(work / "all.svf"), Written(work / "again.svf")}));
 }
 
 TEST_F(RoundTrip, TheScriptBringsBackWhatWasSaved) {
     const Output output = Run(SaveAll({"all.svf", "all.scr"}) + kChanges + "SCRIPT all.scr\n" +
                               SaveAll({"again.svf"}));
     EXPECT_EQ(work.Read("again.svf"), work.Read("all.svf"));
-    EXPECT_EQ(output.plain, std::vector<std::string>{});
+    EXPECT_EQ(output.plain,
+              (std::vector<std::string>{Written(work / "all.svf"), Written(work / "all.scr"),
+                                        Written(work / "again.svf")}));
 }
 
 TEST_F(RoundTrip, QuitInAScriptEndsTheHost) {

@@ -186,6 +186,31 @@ TEST(FileNumberText, ReadsBackAsTheSameNumber) {
     }
 }
 
+// The name is a script string too: a catalogue entry cannot write a call of its own.
+TEST(ScriptLine, QuotesTheNameAsAString) {
+    struct LineCase {
+        const wchar_t* name;
+        bool readOnly;
+        const wchar_t* line;
+    };
+    const LineCase cases[] = {
+        {L"LUNITS", false, L"(setvar \"LUNITS\" 2)"},
+        {L"LUNITS\" 5) ;", false, L"(setvar \"LUNITS\\\" 5) ;\" 2)"},
+        {L"A\\B", false, L"(setvar \"A\\\\B\" 2)"},
+        {L"PUCSBASE", false, L"; (setvar \"PUCSBASE\" 2)"},
+        {L"DWGNAME", true, L"; read-only - DWGNAME 2"},
+    };
+    for (const LineCase& c : cases) {
+        CSysRcd record;
+        record.name = c.name;
+        record.readOnly = c.readOnly;
+        EXPECT_EQ(ScriptLine(record, L"2").str(), c.line);
+    }
+    CSysRcd record;
+    record.name = L"NOSUCH";
+    EXPECT_EQ(NoValueLine(record).str(), L"; NOSUCH: no value");
+}
+
 TEST(ScriptString, EscapesWhatCouldEndTheStringOrTheLine) {
     const TextCase cases[] = {
         {L"World", L"\"World\""},

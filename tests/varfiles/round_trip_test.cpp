@@ -125,6 +125,8 @@ protected:
             dialog.WriteSaveFile(Wide(File("all.svf")));
             dialog.WriteScriptFile(Wide(File("all.scr")));
         });
+        EXPECT_EQ(printed, (std::vector<std::wstring>{Written("all.svf"), Written("all.scr")}));
+        printed.clear();
         fresh = AllValues();
         names = SavedNames(Read("all.svf"));
     }

@@ -143,7 +143,7 @@ TEST_P(EachChoice, TakesTheItemsTheChoiceMeans) {
               });
     EXPECT_EQ(save, c.saved);
     EXPECT_EQ(script, c.scripted);
-    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(printed, (std::vector<std::wstring>{Written("out.svf"), Written("out.scr")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,7 +206,8 @@ TEST_F(Writers, EscapeWhatTheCodePageLacksInTheSaveFileAndLeaveItOutOfTheScript)
     EXPECT_EQ(Read("out.svf"),
               "_PROJECTNAME \"\\U+4E2D\\U+6587 plan\"\r\n_USERS1 caf\xe9\r\n_LUNITS 2\r\n");
     EXPECT_EQ(Read("out.scr"), "(setvar \"USERS1\" \"caf\xe9\")\r\n(setvar \"LUNITS\" 2)\r\n");
-    EXPECT_EQ(printed, std::vector<std::wstring>{Incomplete(File("out.scr"), L"PROJECTNAME")});
+    EXPECT_EQ(printed, (std::vector<std::wstring>{Written("out.svf"),
+                                                  Incomplete(File("out.scr"), L"PROJECTNAME")}));
 }
 
 TEST_F(Writers, WriteALongTextWhole) {

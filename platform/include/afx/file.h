@@ -9,7 +9,8 @@
 // Opening: no access bit opens for reading only; modeCreate creates the file or empties an
 // existing one (keeps it with modeNoTruncate); without it the file must exist. A folder is
 // not a file. Opening an object that is already open closes its file first. The share bits
-// are accepted and not enforced: this system has no mandatory file locks. The type bits
+// are accepted and not enforced on Linux, which has no mandatory file locks; on Windows
+// they are the file's share mode (the compatibility mode is exclusive). The type bits
 // (typeText, typeBinary) belong to CStdioFile: a CFile is always binary.
 #pragma once
 
@@ -66,5 +67,9 @@ protected:
     CString m_strFileName;
 
 private:
-    int descriptor_ = -1;
+#ifdef _WIN32
+    HANDLE file_ = INVALID_HANDLE_VALUE;
+#else
+    int file_ = -1; // a descriptor
+#endif
 };

@@ -14,8 +14,8 @@
 // which this stream never uses.
 #pragma once
 
-#include "win/runtime_file.h"
 #include "platform/wide_file_buf.h"
+#include "win/runtime_file.h"
 
 #include <fstream>
 

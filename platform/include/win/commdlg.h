@@ -34,7 +34,6 @@
 #define OFN_EXPLORER 0x00080000
 #define OFN_ENABLESIZING 0x00800000
 
-
 // CommDlgExtendedError's answers.
 #define CDERR_INITIALIZATION 0x0002
 #define CDERR_STRUCTSIZE 0x0001

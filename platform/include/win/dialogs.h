@@ -75,7 +75,6 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect);
 #define MB_ICONMASK 0x000000F0L
 #define MB_DEFMASK 0x00000F00L
 
-
 // A modal message box; gives the id of the button chosen. Escape chooses Cancel when the
 // box has one, OK in a box with OK alone, and nothing otherwise.
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);

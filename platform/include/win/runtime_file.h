@@ -9,13 +9,13 @@
 // missing folder creates nothing.
 #pragma once
 
-#include <cstdio>
 #include "win/types.h"
+#include <cstdio>
 
 // On Windows the system's own headers declare all of this.
 #ifdef _WIN32
-#include <share.h>
 #include <cstdio>
+#include <share.h>
 #else
 
 #define _SH_DENYRW 0x10

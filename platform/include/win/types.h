@@ -9,7 +9,11 @@
 // On Windows these are the platform's own.
 #include <tchar.h>
 #include <windows.h>
-#include <windowsx.h>
+
+// From <windowsx.h>, whose message crackers (SubclassWindow ...) would rename the class
+// library's members.
+#define GET_X_LPARAM(lp) (static_cast<int>(static_cast<short>(LOWORD(lp))))
+#define GET_Y_LPARAM(lp) (static_cast<int>(static_cast<short>(HIWORD(lp))))
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include "afx/module_state.h"
 #include "win/resource.h"
-#include "platform/window_system.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
@@ -37,17 +36,26 @@ INT_PTR CDialog::DoModal() {
     if (instance == nullptr) {
         instance = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
     }
+    HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    if (owner == nullptr) {
+        owner = GetActiveWindow();
+    }
+#ifdef _WIN32
+    // The system's dialog manager finds the template in the library itself.
+    if (instance == nullptr) {
+        return -1;
+    }
+    return DialogBoxParamW(instance, m_lpszTemplateName, owner, &AfxDlgProc,
+                           reinterpret_cast<LPARAM>(this));
+#else
     const platform::res::DialogTemplate* tmpl =
         platform::res::FindDialog(instance, m_lpszTemplateName);
     if (tmpl == nullptr) {
         return -1;
     }
-    HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr;
-    if (owner == nullptr) {
-        owner = GetActiveWindow();
-    }
     return DialogBoxIndirectParamW(instance, tmpl, owner, &AfxDlgProc,
                                    reinterpret_cast<LPARAM>(this));
+#endif
 }
 
 void CDialog::EndDialog(int result) {

@@ -1,7 +1,5 @@
 #include "afx/filedialog.h"
 
-#include "platform/window_system.h"
-
 #include <algorithm>
 #include <cwchar>
 

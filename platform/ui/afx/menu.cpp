@@ -1,7 +1,9 @@
 #include "afx/menu.h"
 #include "afx/handle_maps.h"
 #include "afx/module_state.h"
+#ifndef _WIN32
 #include "core/idle_handlers.h"
+#endif
 #include "win/resource.h"
 
 namespace {
@@ -9,8 +11,10 @@ namespace {
 platform::afx::HandleMap<CMenu, HMENU>& Menus() {
     static platform::afx::HandleMap<CMenu, HMENU>* map = [] {
         auto* created = new platform::afx::HandleMap<CMenu, HMENU>;
+#ifndef _WIN32
         platform::ui::AddIdleHandler(
             [created] { created->Purge([](HMENU h) { return IsMenu(h) != FALSE; }); });
+#endif
         return created;
     }();
     return *map;
@@ -34,6 +38,9 @@ CMenu* CMenu::FromHandle(HMENU menu) {
     if (CMenu* temporary = Menus().Temporary(menu)) {
         return temporary;
     }
+#ifdef _WIN32
+    Menus().Purge([](HMENU h) { return IsMenu(h) != FALSE; });
+#endif
     auto created = std::make_unique<CMenu>();
     created->m_hMenu = menu;
     created->m_temporary = true;

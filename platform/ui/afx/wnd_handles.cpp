@@ -1,13 +1,17 @@
 #include "afx/window_map.h"
 
+#ifndef _WIN32
 #include "core/idle_handlers.h"
+#endif
 
 using platform::afx::WindowMap;
 
 platform::afx::WindowHandleMap& platform::afx::MakeWindowMap() {
     auto* map = new WindowHandleMap;
+#ifndef _WIN32
     platform::ui::AddIdleHandler(
         [map] { map->Purge([](HWND h) { return IsWindow(h) != FALSE; }); });
+#endif
     windowMap = map;
     return *map;
 }
@@ -26,6 +30,11 @@ CWnd* CWnd::FromHandle(HWND window) {
     if (CWnd* temporary = WindowMap().Temporary(window)) {
         return temporary;
     }
+#ifdef _WIN32
+    // No idle time of the window system reaches the library here: the objects of windows
+    // that are gone are freed before another one is made.
+    WindowMap().Purge([](HWND h) { return IsWindow(h) != FALSE; });
+#endif
     auto created = std::make_unique<CWnd>();
     created->m_hWnd = window;
     created->m_temporary = true;

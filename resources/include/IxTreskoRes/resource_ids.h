@@ -49,6 +49,7 @@
 #define IDS_MORE_NAMES 356 // an integer: how many names are not shown
 #define IDS_WRITE_FAILED 357 // one string: the path
 #define IDS_NOT_REGULAR_FILE 358 // one string: the path
+#define IDS_FILE_WRITTEN 359 // one string: the path
 
 // Controls of the browser dialog.
 #define IDC_CURRENT_VALUE 1190
