@@ -35,8 +35,8 @@ endif()
 # for Windows stay behind `if(NOT WIN32)` with the reason beside them.
 set(KORVEL_WIN32_FOLDERS
     platform platform/core platform/text platform/ui
-    zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard
+    zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard zorn/host zorn/ui zorn/app
     korvel
-    resources
+    resources data
     tests tests/platform_core tests/resources tests/support tests/textio tests/units
 )

@@ -46,7 +46,7 @@ std::filesystem::path Canonical(const std::filesystem::path& path) {
 // A path is made absolute, so that the platform knows one library by one name; a bare name
 // is left to the platform's search of the module folder.
 std::wstring LoadName(const std::wstring& nameOrPath) {
-    if (nameOrPath.find(L'/') == std::wstring::npos) {
+    if (nameOrPath.find_first_of(L"/\\") == std::wstring::npos) {
         return nameOrPath;
     }
     std::error_code error;
@@ -54,8 +54,12 @@ std::wstring LoadName(const std::wstring& nameOrPath) {
     return error ? nameOrPath : FromPath(absolute.lexically_normal());
 }
 
+// The SDK declares the module's exports with the C calling convention, which the module's
+// definitions share; GetProcAddress gives every export as one generic type, which says
+// nothing of its convention.
 template <class Fn> Fn Export(HMODULE handle, const char* name) {
-    return reinterpret_cast<Fn>(GetProcAddress(handle, name));
+    using Generic = void (*)();
+    return reinterpret_cast<Fn>(reinterpret_cast<Generic>(GetProcAddress(handle, name)));
 }
 
 unsigned Major(std::uint32_t version) {
