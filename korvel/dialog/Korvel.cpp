@@ -30,6 +30,8 @@ const _dlgControlTag kControlProperties[] = {
     {ID_HELP, 0x01, 50},
     {ID_HELP, 0x02, 100},
     {IDC_MESSAGE, 0x12, 100},
+    {IDC_PENDING_COUNT, 0x01, 50},
+    {IDC_PENDING_COUNT, 0x02, 100},
 };
 
 // The description's tab stops, in dialog template units.
@@ -284,7 +286,7 @@ void CKorvel::ShowSelection() {
     SetDlgItemText(IDC_MESSAGE, L"");
     if (selected != 1) {
         for (const int id : {IDC_NEW_VALUE, IDC_CURRENT_VALUE, IDC_CATALOGUE_VALUE, IDC_STORAGE,
-                             IDC_TYPE, IDC_DESCRIPTION}) {
+                             IDC_TYPE, IDC_DESCRIPTION, IDC_PENDING_MARK}) {
             SetDlgItemText(id, L"");
         }
         valueEdit.EnableWindow(FALSE);
@@ -308,6 +310,8 @@ void CKorvel::ShowSelection() {
     const CString current = CurrentValueText(*record);
     SetDlgItemText(IDC_CURRENT_VALUE, current);
 
+    SetDlgItemText(IDC_PENDING_MARK,
+                   record->hasPendingValue ? LoadResString(IDS_PENDING_MARK) : CString());
     if (record->hasPendingValue) {
         SetDlgItemText(IDC_NEW_VALUE, PendingValueText(*record));
     } else if (record->readOnly) {
@@ -418,10 +422,27 @@ bool CKorvel::CheckTypedValue() {
     // Refilled before the check ran (Select none on the same variable), the panel shows the
     // value now pending; text typed since stays.
     const int index = ListIndexOf(*record);
-    if (index >= 0 && ShowsOnly(index) && !valueEdit.GetModify()) {
-        SetDlgItemText(IDC_NEW_VALUE, PendingValueText(*record));
+    if (index >= 0 && ShowsOnly(index)) {
+        SetDlgItemText(IDC_PENDING_MARK, LoadResString(IDS_PENDING_MARK));
+        if (!valueEdit.GetModify()) {
+            SetDlgItemText(IDC_NEW_VALUE, PendingValueText(*record));
+        }
     }
+    ShowPendingCount();
     return true;
+}
+
+void CKorvel::ShowPendingCount() {
+    int count = 0;
+    POSITION position = records.GetHeadPosition();
+    while (position != nullptr) {
+        count += static_cast<const CSysRcd*>(records.GetNext(position))->hasPendingValue ? 1 : 0;
+    }
+    CString text;
+    if (count > 0) {
+        text.Format(LoadResString(IDS_PENDING_COUNT), count);
+    }
+    SetDlgItemText(IDC_PENDING_COUNT, text);
 }
 
 void CKorvel::ShowRefusal(const CSysRcd& record, const CString& typed) {

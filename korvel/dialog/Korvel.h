@@ -109,6 +109,8 @@ private:
     // The message, beep and focus of a refused value, with the variable and the text typed
     // for it back on show.
     void ShowRefusal(const CSysRcd& record, const CString& typed);
+    // How many records, hidden ones too, hold a value that OK will set.
+    void ShowPendingCount();
     // The record's index in the list; -1 when the list does not show it.
     int ListIndexOf(const CSysRcd& record);
     // True when the item is the only one selected: the panel shows it.

@@ -26,7 +26,10 @@ std::vector<RecordText> RecordsOf(const CKorvel& dialog) {
 }
 
 void CatalogueTest::SetUpTestSuite() {
+#ifndef _WIN32
+    // On Windows the build's libraries are on the test's search path.
     platform::SetHostModuleFolder(KORVEL_BIN_DIR);
+#endif
     resourceLibrary = LoadLibraryW(L"IxTreskoRes.dll");
     ASSERT_NE(resourceLibrary, nullptr);
 }
@@ -34,7 +37,9 @@ void CatalogueTest::SetUpTestSuite() {
 void CatalogueTest::TearDownTestSuite() {
     FreeLibrary(resourceLibrary);
     resourceLibrary = nullptr;
+#ifndef _WIN32
     platform::SetHostModuleFolder(nullptr);
+#endif
 }
 
 void CatalogueTest::SetUp() {

@@ -132,3 +132,22 @@ TEST_F(BrowserIn80x24, TheCaretShowsInTheMaskAfterHomeTabAndShiftTab) {
     tmux->SendKeys({"Tab"});
     EXPECT_TRUE(tmux->WaitForCursor(std::pair{start + 3, y})) << tmux->Capture();
 }
+
+TEST_F(BrowserIn80x24, ANewValueTakenIsMarkedAndCountedInView) {
+    tmux->SendText("LUPREC");
+    ASSERT_TRUE(tmux->WaitFor("Number of decimal places")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("New value:  4")) << tmux->Capture();
+    tmux->SendKeys({"Tab", "Tab"}); // the list, then the new value, its text selected
+    tmux->SendText("3");
+    tmux->SendKeys({"Tab"});
+    ASSERT_TRUE(tmux->WaitFor("New value: *3")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("Current:    4")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("] * 1 to set ")) << tmux->Capture();
+    // Another variable shown: no mark, the count stays.
+    tmux->SendKeys({"BTab", "BTab", "BTab"}); // back to the mask, its text selected
+    tmux->SendText("*");
+    ASSERT_TRUE(tmux->WaitFor("Mask: * ")) << tmux->Capture();
+    ASSERT_TRUE(tmux->WaitFor("How lengths are shown")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("New value:  2")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("] * 1 to set ")) << tmux->Capture();
+}

@@ -39,6 +39,8 @@ enum BrowserId : int {
     kType = IDC_TYPE,
     kList = IDC_VARIABLE_LIST,
     kNewValue = IDC_NEW_VALUE,
+    kPendingMark = IDC_PENDING_MARK,
+    kPendingCount = IDC_PENDING_COUNT,
     kOk = IDOK,
     kCancel = IDCANCEL,
     kYes = IDYES,

@@ -377,5 +377,37 @@ TEST_F(Editing, AVeryLongTextIsTakenWhole) {
               std::vector<std::string>{"\"" + text + "\""});
 }
 
+// What OK will set shows: a mark beside the new value of the variable shown, and how many
+// values there are, hidden ones too, below the panel. The list's items stay the names.
+TEST_F(Editing, PendingValuesAreMarkedAndCounted) {
+    // The refused text is put right where the refusal leaves the focus: in the value edit.
+    const Output output =
+        Run("KORVEL\ndump\n" + Edit("DRAGMODE", "0") + "dump\n" + Edit("USERI1", "x") +
+            "dump\nkey Home\nkey Shift+End\nkey Delete\ntype 7\nkey Tab\ndump\n" + Show("") +
+            "rclick 1204\nmenu 32767\ndump\n" + Show("DRAGMODE") + "dump\nclick 1\n" +
+            ShowValues({"DRAGMODE", "USERI1"}));
+    ASSERT_EQ(output.dumps.size(), 6u);
+    const struct {
+        const char* what;
+        std::string mark;
+        std::string count;
+    } expected[] = {
+        {"at the start", "", ""},
+        {"DRAGMODE taken", "*", "* 1 to set"},
+        {"a refused value counts for nothing", "", "* 1 to set"},
+        {"USERI1 put right", "*", "* 2 to set"},
+        {"all selected, none shown", "", "* 2 to set"},
+        {"DRAGMODE shown again", "*", "* 2 to set"},
+    };
+    for (std::size_t i = 0; i < output.dumps.size(); ++i) {
+        EXPECT_EQ(output.dumps[i].Text(kPendingMark), expected[i].mark) << expected[i].what;
+        EXPECT_EQ(output.dumps[i].Text(kPendingCount), expected[i].count) << expected[i].what;
+    }
+    const std::vector<std::string> names = output.dumps[4].Items(kList);
+    EXPECT_EQ(names.size(), 18u);
+    EXPECT_EQ(names.front(), "USERI1");
+    EXPECT_EQ(ShownValues(output, {"DRAGMODE", "USERI1"}), (std::vector<std::string>{"0", "7"}));
+}
+
 } // namespace
 } // namespace dialogtest

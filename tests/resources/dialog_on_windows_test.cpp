@@ -88,7 +88,7 @@ TEST_F(OnWindows, ControlsLieInsideTheDialogWithoutOverlapping) {
     RECT client{};
     GetClientRect(dialog, &client);
     const auto controls = Controls();
-    ASSERT_EQ(controls.size(), 21u);
+    ASSERT_EQ(controls.size(), 23u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const RECT& a = controls[i].second;
         EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client.right &&

@@ -66,12 +66,14 @@ protected:
 
 // In the template's order, in cells of the dialog's client area: the mask and the list on
 // the left, the details panel on the right, the message line and the buttons below.
+// The pending mark sits in the column between "New value:" and its edit, the pending count
+// between Save and OK.
 const RECT kCells[] = {
     {1, 0, 6, 1},     {7, 0, 27, 1},   {1, 1, 27, 19},   {28, 0, 39, 1},   {40, 0, 60, 1},
     {28, 1, 39, 2},   {40, 1, 68, 2},  {28, 2, 39, 3},   {40, 2, 75, 3},   {28, 3, 39, 4},
-    {40, 3, 75, 4},   {28, 4, 39, 5},  {40, 4, 75, 5},   {28, 5, 41, 6},   {28, 6, 75, 19},
-    {1, 19, 75, 20},  {1, 20, 13, 21}, {14, 20, 34, 21}, {47, 20, 55, 21}, {56, 20, 66, 21},
-    {67, 20, 75, 21},
+    {40, 3, 75, 4},   {28, 4, 39, 5},  {39, 4, 40, 5},   {40, 4, 75, 5},   {28, 5, 41, 6},
+    {28, 6, 75, 19},  {1, 19, 75, 20}, {1, 20, 13, 21},  {14, 20, 34, 21}, {35, 20, 46, 21},
+    {47, 20, 55, 21}, {56, 20, 66, 21}, {67, 20, 75, 21},
 };
 
 TEST_F(BrowserTemplate, ControlsTakeTheirCellsAndTheDialogFitsAnEightyByTwentyFourTerminal) {

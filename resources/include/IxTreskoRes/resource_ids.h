@@ -50,6 +50,8 @@
 #define IDS_WRITE_FAILED 357 // one string: the path
 #define IDS_NOT_REGULAR_FILE 358 // one string: the path
 #define IDS_FILE_WRITTEN 359 // one string: the path
+#define IDS_PENDING_MARK 360
+#define IDS_PENDING_COUNT 361 // an integer: how many values OK will set
 
 // Controls of the browser dialog.
 #define IDC_CURRENT_VALUE 1190
@@ -63,3 +65,5 @@
 #define IDC_TYPE 1203
 #define IDC_VARIABLE_LIST 1204
 #define IDC_NEW_VALUE 1206
+#define IDC_PENDING_MARK 1207
+#define IDC_PENDING_COUNT 1208

@@ -1,0 +1,28 @@
+# Checks that a Windows library is a 32-bit x86 PE DLL that exports exactly the names given:
+#   cmake -DLIBRARY=<dll> -DOBJDUMP=<objdump> -DEXPORTS=<name;name...> -P check_exports.cmake
+execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${OBJDUMP} cannot read ${LIBRARY}")
+endif()
+if(NOT dump MATCHES "file format pei-i386" OR NOT dump MATCHES "Magic[ \t]+010b[ \t]+\\(PE32\\)")
+    message(FATAL_ERROR "${LIBRARY} is not a PE32 file for the Intel 80386")
+endif()
+if(NOT dump MATCHES "\n\tDLL\n")
+    message(FATAL_ERROR "${LIBRARY} is not a DLL")
+endif()
+
+# The name table: lines "[   0] name" after "[Ordinal/Name Pointer] Table".
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n(\t\\[ *[0-9]+\\] [^\n]+\n)*" table "${dump}")
+string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [^\n]+" entries "${table}")
+set(exported "")
+foreach(entry ${entries})
+    string(REGEX REPLACE "^\t\\[ *[0-9]+\\] " "" name "${entry}")
+    list(APPEND exported ${name})
+endforeach()
+list(SORT exported)
+set(expected ${EXPORTS})
+list(SORT expected)
+if(NOT exported STREQUAL expected)
+    message(FATAL_ERROR "${LIBRARY} exports [${exported}], not [${expected}]")
+endif()
+message(STATUS "${LIBRARY}: PE32 i386 DLL exporting ${exported}")
