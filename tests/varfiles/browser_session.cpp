@@ -119,7 +119,10 @@ void BrowserSession::AnswerMessageBox(std::wstring& text) {
         text = box != nullptr && box != browserWindow ? WindowText(box) + L": " + MessageText(box)
                                                       : L"(no message box)";
     }));
-    pendingAnswers.push_back(uitest::KeyEvent(platform::ui::Key::Enter));
+    // Built in place: moving a variant that holds the event made GCC warn of an unset
+    // function in the other alternative.
+    pendingAnswers.emplace_back(std::in_place_type<platform::ui::InputEvent>,
+                                uitest::KeyEvent(platform::ui::Key::Enter));
 }
 
 void BrowserSession::Select(CKorvel& dialog, const std::vector<int>& items) {
