@@ -5,11 +5,14 @@
 #include "afx/controls.h"
 #include "afx/ddx.h"
 #include "afx/dialog.h"
+#include "afx/filedialog.h"
 #include "afx/menu.h"
 #include "afx/module_state.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -177,6 +180,51 @@ TEST_F(ClassLibraryOnWindows, TakesTextsAndMenusFromTheResourceHandle) {
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(IDR_TEST_MENU), RT_MENU),
               GetModuleHandleW(nullptr));
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(999), RT_MENU), nullptr);
+}
+
+// The file name the next open dialog of this thread gets typed into before OK.
+std::wstring typedFileName;
+
+// Types `typedFileName` into a common file dialog of this thread, if one is up, and chooses OK.
+BOOL CALLBACK ChooseIfFileDialog(HWND window, LPARAM) {
+    // The file-name box: a combo box (cmb13) in the explorer look, an edit (edt1) in the old.
+    constexpr int kNameCombo = 1148;
+    constexpr int kNameEdit = 1152;
+    const HWND name = GetDlgItem(window, kNameCombo) != nullptr ? GetDlgItem(window, kNameCombo)
+                                                                : GetDlgItem(window, kNameEdit);
+    if (name != nullptr && IsWindowVisible(window) && !typedFileName.empty()) {
+        SetWindowTextW(name, typedFileName.c_str());
+        typedFileName.clear();
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    return TRUE;
+}
+
+void CALLBACK ChooseFile(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(GetCurrentThreadId(), &ChooseIfFileDialog, 0);
+}
+
+TEST_F(ClassLibraryOnWindows, TheOpenDialogIsTheSystemsAndGivesThePathChosen) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path file = folder / "korvel-classlib-open.svf";
+    std::ofstream(file) << "x";
+    CFileDialog dialog(TRUE, L"svf", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                       L"Save files (*.svf)|*.svf|All files (*.*)|*.*||");
+    const std::wstring initialFolder = folder.wstring();
+    dialog.m_ofn.lpstrInitialDir = initialFolder.c_str();
+    typedFileName = L"korvel-classlib-open.svf";
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, &ChooseFile);
+    const INT_PTR result = dialog.DoModal();
+    KillTimer(nullptr, timer);
+    std::filesystem::remove(file);
+    if (result == IDCANCEL && CommDlgExtendedError() != 0) {
+        GTEST_SKIP() << "no display: the file dialog cannot be made";
+    }
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.GetFileName(), CString(L"korvel-classlib-open.svf"));
+    EXPECT_EQ(dialog.GetFileExt(), CString(L"svf"));
+    EXPECT_EQ(dialog.GetFileTitle(), CString(L"korvel-classlib-open"));
+    EXPECT_EQ(std::filesystem::path(dialog.GetPathName().GetString()), file);
 }
 
 } // namespace
