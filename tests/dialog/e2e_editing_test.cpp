@@ -384,8 +384,8 @@ TEST_F(Editing, PendingValuesAreMarkedAndCounted) {
     const Output output =
         Run("KORVEL\ndump\n" + Edit("DRAGMODE", "0") + "dump\n" + Edit("USERI1", "x") +
             "dump\nkey Home\nkey Shift+End\nkey Delete\ntype 7\nkey Tab\ndump\n" + Show("") +
-            "rclick 1204\nmenu 32767\ndump\n" + Show("DRAGMODE") + "dump\nclick 1\n" +
-            ShowValues({"DRAGMODE", "USERI1"}));
+            RightClick(kList) + Menu(kSelectAll) + "dump\n" + Show("DRAGMODE") + "dump\n" +
+            Click(kOk) + ShowValues({"DRAGMODE", "USERI1"}));
     ASSERT_EQ(output.dumps.size(), 6u);
     const struct {
         const char* what;
