@@ -35,9 +35,9 @@ endif()
 # for Windows stay behind `if(NOT WIN32)` with the reason beside them.
 set(KORVEL_WIN32_FOLDERS
     platform platform/core platform/text platform/ui
-    zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard
+    zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard zorn/host zorn/ui zorn/app
     korvel
-    resources
+    resources data
     tests tests/catalogue tests/classlib_windows tests/module tests/platform_core
     tests/resources tests/support tests/textio tests/units tests/values tests/varfiles
 )

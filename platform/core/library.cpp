@@ -140,6 +140,12 @@ __attribute__((noinline)) HMODULE LoadLibraryW(LPCWSTR fileName) {
     return nullptr;
 }
 
+BOOL SetDllDirectoryW(LPCWSTR folder) {
+    platform::SetHostModuleFolder(folder == nullptr ? nullptr
+                                                    : platform::WideToUtf8(folder).c_str());
+    return TRUE;
+}
+
 BOOL FreeLibrary(HMODULE module) {
     if (!platform::CloseModule(module)) {
         SetLastError(ERROR_INVALID_HANDLE);

@@ -10,12 +10,22 @@
 namespace zorn::app {
 namespace {
 
+// Arguments are UTF-8 on every system; a path made from a plain string would read them in
+// the ANSI code page on Windows.
+std::filesystem::path Utf8Path(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// Folders in a list are separated as in the system's own lists of folders: by ';' where a
+// path can hold a drive's colon (Windows), by ':' elsewhere.
+constexpr char kListSeparator = std::filesystem::path::preferred_separator == '\\' ? ';' : ':';
+
 std::vector<std::filesystem::path> SplitFolders(std::string_view list) {
     std::vector<std::filesystem::path> folders;
     while (true) {
-        const std::size_t colon = list.find(':');
+        const std::size_t colon = list.find(kListSeparator);
         if (const auto folder = list.substr(0, colon); !folder.empty()) {
-            folders.emplace_back(folder);
+            folders.push_back(Utf8Path(folder));
         }
         if (colon == std::string_view::npos) {
             return folders;
@@ -46,7 +56,7 @@ std::optional<std::wstring> Apply(Options& options, std::string_view name,
     if (name == "--support-path") {
         options.supportPath = SplitFolders(value);
     } else if (name == "--profile") {
-        options.profile = std::filesystem::path(value);
+        options.profile = Utf8Path(value);
     } else if (name == "--load") {
         options.modules.push_back(platform::Utf8ToWide(value));
     } else if (name == "--codepage") {
@@ -74,7 +84,7 @@ ParsedArguments ParseArguments(std::span<const std::string> arguments) {
             if (options.drawing) {
                 return fail(text::kTwoDrawings, argument);
             }
-            options.drawing = std::filesystem::path(argument);
+            options.drawing = Utf8Path(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--headless") {

@@ -1,6 +1,6 @@
 // The host's string table.
-#include "win/resource.h"
 #include "zorn/host_text_ids.h"
+#include "zorn/host_text_table.h"
 
 #include <iterator>
 
@@ -8,7 +8,7 @@ namespace {
 
 using namespace zorn::text;
 
-const platform::res::StringEntry kStrings[] = {
+const zorn::HostTextEntry kStrings[] = {
     {kUnknownCommand, L"Unknown command \"%s\". Type a command or a variable's name."},
     {kCommandTakesNoOptions, L"%s takes no options on its line."},
     {kCommandFailed, L"Command %s failed and was ended."},
@@ -131,8 +131,6 @@ const platform::res::StringEntry kStrings[] = {
     {kCommandOfModule, L"  %-23s a command of the module %s"},
 };
 
-const platform::res::Directory kDirectory{kStrings, std::size(kStrings), nullptr, 0};
-
 } // namespace
 
-KORVEL_DECLARE_RESOURCES(kDirectory)
+ZORN_DECLARE_HOST_TEXTS(kStrings);

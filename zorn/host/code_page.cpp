@@ -1,12 +1,13 @@
 #include "zorn/code_page.h"
 
+#include "select_code_page.h"
 #include "win/codepage.h"
 #include "zorn/sysvars.h"
 
 namespace zorn {
 
 bool UseCodePage(unsigned codePage) {
-    if (!platform::SetActiveCodePage(codePage)) {
+    if (!SelectCodePage(codePage)) {
         return false;
     }
     const std::wstring name = CodePageName();

@@ -2,16 +2,28 @@
 
 #include "output.h"
 #include "win/library.h"
-#include "win/resource.h"
+#include "zorn/host_text_table.h"
 
 namespace zorn {
+namespace {
+
+const HostTextTable* Table() {
+    static const HostTextTable* table = reinterpret_cast<const HostTextTable*>(
+        GetProcAddress(GetModuleHandleW(nullptr), kHostTextsSymbol));
+    return table;
+}
+
+} // namespace
 
 std::wstring HostText(unsigned id) {
-    const wchar_t* text = platform::res::FindString(GetModuleHandleW(nullptr), id);
-    if (text == nullptr) {
-        return L"[host text " + std::to_wstring(id) + L"]";
+    if (const HostTextTable* table = Table()) {
+        for (std::size_t i = 0; i < table->count; ++i) {
+            if (table->entries[i].id == id) {
+                return table->entries[i].text;
+            }
+        }
     }
-    return text;
+    return L"[host text " + std::to_wstring(id) + L"]";
 }
 
 std::wstring FormatHostTextArgs(unsigned id, std::span<const platform::FormatArg> args) {

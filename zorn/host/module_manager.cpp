@@ -7,6 +7,7 @@
 #include "module_context.h"
 #include "path_text.h"
 #include "platform/utf8.h"
+#include "win/fileapi.h"
 #include "win/library.h"
 #include "zorn/host_text.h"
 #include "zorn/host_text_ids.h"
@@ -45,7 +46,7 @@ std::filesystem::path Canonical(const std::filesystem::path& path) {
 // A path is made absolute, so that the platform knows one library by one name; a bare name
 // is left to the platform's search of the module folder.
 std::wstring LoadName(const std::wstring& nameOrPath) {
-    if (nameOrPath.find(L'/') == std::wstring::npos) {
+    if (nameOrPath.find_first_of(L"/\\") == std::wstring::npos) {
         return nameOrPath;
     }
     std::error_code error;
@@ -53,8 +54,12 @@ std::wstring LoadName(const std::wstring& nameOrPath) {
     return error ? nameOrPath : FromPath(absolute.lexically_normal());
 }
 
+// The SDK declares the module's exports with the C calling convention, which the module's
+// definitions share; GetProcAddress gives every export as one generic type, which says
+// nothing of its convention.
 template <class Fn> Fn Export(HMODULE handle, const char* name) {
-    return reinterpret_cast<Fn>(GetProcAddress(handle, name));
+    using Generic = void (*)();
+    return reinterpret_cast<Fn>(reinterpret_cast<Generic>(GetProcAddress(handle, name)));
 }
 
 unsigned Major(std::uint32_t version) {
@@ -81,6 +86,19 @@ bool PassesHandshake(IxRxGetApiVersionFn getApiVersion, const std::wstring& path
     return false;
 }
 
+// The file a loaded library came from.
+std::wstring ModuleFileName(HMODULE handle) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(handle, name.data(), static_cast<DWORD>(name.size()));
+        if (n + 1 < name.size()) { // a cut name fills the buffer
+            name.resize(n);
+            return name;
+        }
+        name.resize(name.size() * 2);
+    }
+}
+
 } // namespace
 
 ModuleManager& ModuleManager::Instance() {
@@ -92,7 +110,7 @@ ModuleManager::ModuleManager() = default;
 ModuleManager::~ModuleManager() = default;
 
 void ModuleManager::SetFolder(const std::filesystem::path& folder) {
-    platform::SetHostModuleFolder(folder.c_str());
+    SetDllDirectoryW(folder.empty() ? nullptr : folder.wstring().c_str());
 }
 
 bool ModuleManager::Load(const std::wstring& nameOrPath) {
@@ -104,7 +122,7 @@ bool ModuleManager::Load(const std::wstring& nameOrPath) {
     }
     auto module = std::make_unique<Module>();
     module->handle = handle;
-    const std::filesystem::path path = platform::ModulePath(handle);
+    const std::filesystem::path path = ToPath(ModuleFileName(handle));
     module->info.path = FromPath(path);
     module->info.name = FromPath(path.stem());
     module->canonicalPath = Canonical(path);

@@ -22,6 +22,9 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 // Null gives the running program itself.
 HMODULE GetModuleHandleW(LPCWSTR moduleName);
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
+// Sets the host's module folder, searched after the asking library's own; null or "" restores
+// the program's folder.
+BOOL SetDllDirectoryW(LPCWSTR folder);
 
 DWORD GetLastError();
 void SetLastError(DWORD error);

@@ -1,4 +1,5 @@
-// The host's own texts: its string table, found in the running program's resources.
+// The host's own texts: its string table, which the running program exports
+// (zorn/host_text_table.h).
 #pragma once
 
 #include "win/format.h"

@@ -1,0 +1,67 @@
+// zorn on Windows: the command line in the console, and the modules' windows real ones of the
+// system beside it. A console keeps the host's command line exactly what it is on Linux (lines
+// in, lines out), so that scripts and tests drive it the same way, while every dialog a module
+// opens is a real one of the system's dialog manager.
+#include "arguments.h"
+#include "line_loop.h"
+#include "platform/utf8.h"
+#include "print_line.h"
+#include "startup.h"
+#include "usage.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWrongArguments = 2;
+constexpr int kStartFailed = 2;
+
+// The program's arguments in UTF-8, as the host reads them everywhere.
+std::vector<std::string> Arguments() {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(platform::WideToUtf8(wide[i]));
+    }
+    LocalFree(wide);
+    return arguments;
+}
+
+} // namespace
+
+int main() {
+    // The console speaks UTF-8, as the host's lines do.
+    SetConsoleCP(CP_UTF8);
+    SetConsoleOutputCP(CP_UTF8);
+    const auto parsed = zorn::app::ParseArguments(Arguments());
+    if (!parsed.options) {
+        zorn::app::PrintLine(stderr, parsed.error);
+        zorn::app::PrintUsage(stderr);
+        return kWrongArguments;
+    }
+    if (parsed.options->help) {
+        zorn::app::PrintHelp(stdout);
+        return 0;
+    }
+    if (parsed.options->headless) {
+        zorn::app::PrintLine(stderr, L"--headless is not available on Windows: the host's "
+                                     L"windows are the system's own.");
+        return kWrongArguments;
+    }
+    std::wstring error;
+    if (!zorn::app::StartHost(*parsed.options, error)) {
+        zorn::app::PrintLine(stderr, error);
+        return kStartFailed;
+    }
+    zorn::app::RunLineLoop(std::cin);
+    zorn::app::StopHost();
+    return 0;
+}
