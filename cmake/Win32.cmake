@@ -38,6 +38,7 @@ set(KORVEL_WIN32_FOLDERS
     zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard zorn/host zorn/ui zorn/app
     korvel
     resources data help
-    tests tests/catalogue tests/classlib_windows tests/host_windows tests/module tests/platform_core tests/resources tests/support
-    tests/textio tests/units tests/values
+    tests tests/catalogue tests/classlib_windows tests/host tests/host_windows tests/module
+    tests/platform_core tests/resources tests/support tests/textio tests/units tests/values
+    tests/varfiles tests/conformance
 )

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 namespace {
 
 using zorn::EscapeText;
@@ -37,10 +39,13 @@ TEST(TextEscape, StructuralCharactersAreEscapedOnlyWhenAsked) {
     EXPECT_EQ(EscapeText(L"a=[#]", true), "a\\u003D\\u005B\\u0023\\u005D");
 }
 
+// Only a wchar_t wider than a UTF-16 unit (Linux's) can hold such an element.
+#if WCHAR_MAX > 0xFFFF
 TEST(TextEscape, AnElementBeyondSixteenBitsIsWrittenAsItsPair) {
     EXPECT_EQ(UnescapeText(EscapeText(std::wstring(1, static_cast<wchar_t>(0x1F600)), false)),
               (std::wstring{static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00)}));
 }
+#endif
 
 TEST(TextEscape, BrokenEscapesAreRefused) {
     for (const char* text : {"\\", "a\\q", "\\u12", "\\u12G4", "\xc3\xa9", "tab\there"}) {
