@@ -18,6 +18,7 @@ constexpr wchar_t kCaption[] = L"Korvel - System Variables";
 constexpr int kMask = 1193;
 constexpr int kList = 1204;
 constexpr int kNewValue = 1206;
+constexpr int kSave = 1196;
 constexpr int kHelp = 0xE146;
 
 std::wstring ProgramFolder() {
@@ -43,6 +44,7 @@ struct WindowSearch {
     DWORD process;
     const wchar_t* className;
     const wchar_t* caption;
+    HWND except;
     HWND found;
 };
 
@@ -55,7 +57,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
     GetClassNameW(window, cls, 64);
     SendMessageTimeoutW(window, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                         1000, nullptr);
-    if (owner == s->process && IsWindowVisible(window) &&
+    if (owner == s->process && window != s->except && IsWindowVisible(window) &&
         (s->className == nullptr || lstrcmpiW(cls, s->className) == 0) &&
         (s->caption == nullptr || lstrcmpW(text, s->caption) == 0)) {
         s->found = window;
@@ -64,9 +66,11 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
     return TRUE;
 }
 
-// A window of the host's process that is visible with the caption it was made for.
-HWND VisibleWindow(DWORD process, const wchar_t* className, const wchar_t* caption) {
-    WindowSearch search{process, className, caption, nullptr};
+// A window of the host's process, other than `except`, that is visible with the caption it
+// was made for (any caption for null).
+HWND VisibleWindow(DWORD process, const wchar_t* className, const wchar_t* caption,
+                   HWND except = nullptr) {
+    WindowSearch search{process, className, caption, except, nullptr};
     EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -261,6 +265,67 @@ TEST_F(KorvelOnWindows, ANewValueIsSetAtOk) {
     host.Type("SETVAR GRIPSIZE");
     EXPECT_TRUE(host.WaitForOutput("GRIPSIZE = 7")) << host.Output();
     host.Type("QUIT");
+}
+
+// The file name goes into the file dialog's name field: the edit of its name box (a
+// ComboBoxEx, which gives its edit on asking) in the Explorer-style dialog, the plain edit in
+// the old one.
+HWND FileNameField(HWND fileDialog) {
+    constexpr int kNameBox = 0x47C;
+    constexpr int kNameEdit = 0x480;
+    constexpr UINT kGetEditControl = WM_USER + 7; // CBEM_GETEDITCONTROL
+    if (const HWND box = GetDlgItem(fileDialog, kNameBox)) {
+        if (const HWND edit = reinterpret_cast<HWND>(SendMessageW(box, kGetEditControl, 0, 0))) {
+            return edit;
+        }
+    }
+    return GetDlgItem(fileDialog, kNameEdit);
+}
+
+std::string FileBytes(const std::wstring& path) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::string bytes;
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    char buffer[4096];
+    DWORD n = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &n, nullptr) && n > 0) {
+        bytes.append(buffer, n);
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
+TEST_F(KorvelOnWindows, TheFilteredVariablesAreSavedByteForByteAsOnLinux) {
+    Host host(Arguments());
+    const HWND dialog = OpenBrowser(host);
+    if (dialog == nullptr) {
+        GTEST_SKIP() << "no display: the dialog cannot be made";
+    }
+    const std::wstring saved = profile + L".svf";
+    DeleteFileW(saved.c_str());
+    SendMessageW(GetDlgItem(dialog, kMask), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"*SIZE"));
+    ASSERT_TRUE(WaitFor([&] { return Text(GetDlgItem(dialog, kSave)) == L"Save filtered..."; }));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kSave, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, kSave)));
+    HWND fileDialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        fileDialog = VisibleWindow(host.id(), L"#32770", nullptr, dialog);
+        return fileDialog != nullptr && FileNameField(fileDialog) != nullptr;
+    }));
+    SendMessageW(FileNameField(fileDialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(saved.c_str()));
+    PostMessageW(fileDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    // The shipped catalogue's variables that end in SIZE, in its order, with their defaults.
+    const std::string expected =
+        "_CURSORSIZE 5\r\n_GRIPSIZE 5\r\n_TEXTSIZE 2.5000\r\n_PDSIZE 0.0000\r\n";
+    EXPECT_TRUE(WaitFor([&] { return FileBytes(saved) == expected; })) << FileBytes(saved);
+    EXPECT_TRUE(host.WaitForOutput("was written.")) << host.Output();
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+    host.Type("QUIT");
+    DeleteFileW(saved.c_str());
 }
 
 TEST_F(KorvelOnWindows, HelpShowsTheHtmlHelpWindow) {
