@@ -40,4 +40,5 @@ set(KORVEL_WIN32_FOLDERS
     resources data
     tests tests/catalogue tests/classlib_windows tests/host tests/module tests/platform_core
     tests/resources tests/support tests/textio tests/units tests/values tests/varfiles
+    tests/conformance
 )

@@ -8,11 +8,14 @@
 namespace platform {
 
 struct Decoded {
-    enum class Status { Ok, Invalid, Incomplete };
+    // Refused: the code page gives a character (a private-use stand-in for an undefined
+    // byte) that a strict conversion refuses all the same.
+    enum class Status { Ok, Refused, Invalid, Incomplete };
     Status status;
     // Bytes taken; for Invalid, the bytes that make up the undefined sequence.
     int consumed;
-    // UTF-16 units produced (1, or 2 for a character beyond U+FFFF); 0 unless Ok.
+    // UTF-16 units produced (1, or 2 for a character beyond U+FFFF); 0 for Invalid and
+    // Incomplete.
     int units;
     wchar_t text[2];
 };
@@ -37,6 +40,8 @@ public:
     virtual int MaxBytesPerCharacter() const = 0;
     // What stands for a character the code page lacks when the caller names nothing else.
     virtual std::string_view Replacement() const = 0;
+    // What stands for an undefined byte sequence in UTF-16.
+    virtual wchar_t ReplacementUnit() const = 0;
     // Whether the caller may name its own default character (UTF-8 has none).
     virtual bool TakesDefaultChar() const = 0;
 

@@ -88,8 +88,9 @@ int CodePageCodecvt::do_length(state_type&, const extern_type* from, const exter
     std::size_t units = 0;
     while (p < fromEnd) {
         const Decoded decoded = charset_.Decode(Bytes(p), Bytes(fromEnd));
-        if (decoded.status != Decoded::Status::Ok ||
-            units + static_cast<std::size_t>(decoded.units) > max) {
+        const bool mapped =
+            decoded.status == Decoded::Status::Ok || decoded.status == Decoded::Status::Refused;
+        if (!mapped || units + static_cast<std::size_t>(decoded.units) > max) {
             break;
         }
         units += static_cast<std::size_t>(decoded.units);

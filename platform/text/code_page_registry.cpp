@@ -1,5 +1,6 @@
 #include "code_page_registry.h"
 
+#include "code_page_corrections.h"
 #include "table_charset.h"
 #include "utf8_charset.h"
 
@@ -56,7 +57,8 @@ const Charset* LoadKnown(UINT codePage) {
             if (known.icuName == nullptr) {
                 slot.charset = std::make_unique<Utf8Charset>();
             } else {
-                slot.charset = TableCharset::Load(known.icuName);
+                slot.charset =
+                    TableCharset::Load(known.icuName, FindCodePageCorrections(known.number));
             }
             slot.ready.store(true, std::memory_order_release);
         });
@@ -86,6 +88,15 @@ const Charset* ActiveCharset() {
 }
 
 } // namespace
+
+const char* IcuConverterName(UINT codePage) {
+    for (const KnownCodePage& known : kKnown) {
+        if (known.number == codePage) {
+            return known.icuName;
+        }
+    }
+    return nullptr;
+}
 
 const Charset* FindCharset(UINT codePage) {
     return codePage == CP_ACP ? ActiveCharset() : LoadKnown(codePage);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr wchar_t kReplacement = 0xFFFD;
-
 int Fail(DWORD error) {
     SetLastError(error);
     return 0;
@@ -44,10 +42,13 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiB
             if ((flags & MB_ERR_INVALID_CHARS) != 0) {
                 return Fail(ERROR_NO_UNICODE_TRANSLATION);
             }
-            if (!out.Put(&kReplacement, 1)) {
-                return Fail(ERROR_INSUFFICIENT_BUFFER);
+            if (decoded.status != platform::Decoded::Status::Refused) {
+                const wchar_t replacement = charset->ReplacementUnit();
+                if (!out.Put(&replacement, 1)) {
+                    return Fail(ERROR_INSUFFICIENT_BUFFER);
+                }
+                continue;
             }
-            continue;
         }
         const wchar_t units[2] = {decoded.text[0], decoded.text[1]};
         if (!out.Put(units, decoded.units)) {

@@ -15,17 +15,18 @@ bool IsLow(wchar_t c) {
 } // namespace
 
 const SystemCharset* SystemCharset::Make(UINT codePage) {
-    CPINFO info{};
-    if (!GetCPInfo(codePage, &info)) {
+    CPINFOEXW info{};
+    if (!GetCPInfoExW(codePage, 0, &info)) {
         return nullptr;
     }
     return new SystemCharset(codePage, info);
 }
 
-SystemCharset::SystemCharset(UINT codePage, const CPINFO& info)
+SystemCharset::SystemCharset(UINT codePage, const CPINFOEXW& info)
     : codePage_(codePage), utf8_(codePage == CP_UTF8),
       maxBytes_(static_cast<int>(info.MaxCharSize)),
-      replacement_(utf8_ ? "\xEF\xBF\xBD" : reinterpret_cast<const char*>(info.DefaultChar)) {}
+      replacement_(utf8_ ? "\xEF\xBF\xBD" : reinterpret_cast<const char*>(info.DefaultChar)),
+      replacementUnit_(info.UnicodeDefaultChar) {}
 
 bool SystemCharset::IsLeadByte(unsigned char byte) const {
     return !utf8_ && IsDBCSLeadByteEx(codePage_, byte);

@@ -19,6 +19,7 @@ public:
     int MaxBytesPerUnit() const override { return utf8_ ? 3 : maxBytes_; }
     int MaxBytesPerCharacter() const override { return maxBytes_; }
     std::string_view Replacement() const override { return replacement_; }
+    wchar_t ReplacementUnit() const override { return replacementUnit_; }
     bool TakesDefaultChar() const override { return !utf8_; }
     Decoded Decode(const unsigned char* p, const unsigned char* end) const override;
     Encoded Encode(const wchar_t* p, const wchar_t* end) const override;
@@ -26,7 +27,7 @@ public:
                         char* toEnd) const override;
 
 private:
-    SystemCharset(UINT codePage, const CPINFO& info);
+    SystemCharset(UINT codePage, const CPINFOEXW& info);
     // The bytes of the character that begins with `lead`.
     int SequenceLength(unsigned char lead) const;
 
@@ -34,6 +35,7 @@ private:
     bool utf8_;
     int maxBytes_;
     std::string replacement_;
+    wchar_t replacementUnit_;
 };
 
 } // namespace platform

@@ -76,13 +76,14 @@ private:
         for (int byte = 0; byte < 256; ++byte) {
             const char single = static_cast<char>(byte);
             const short pair = target_.pairIndex_[byte];
-            target_.single_[byte] = pair < 0 ? ToUnicode(&single, 1) : TableCharset::kUndefined;
+            target_.single_[byte].unit =
+                pair < 0 ? ToUnicode(&single, 1) : TableCharset::kUndefined;
             if (pair < 0) {
                 continue;
             }
             for (int trail = 0; trail < 256; ++trail) {
                 const char bytes[2] = {single, static_cast<char>(trail)};
-                target_.pairs_[pair][trail] = ToUnicode(bytes, 2);
+                target_.pairs_[pair][trail].unit = ToUnicode(bytes, 2);
             }
         }
     }
@@ -144,7 +145,8 @@ private:
     UConverter* converter_;
 };
 
-std::unique_ptr<TableCharset> TableCharset::Load(const char* icuName) {
+std::unique_ptr<TableCharset> TableCharset::Load(const char* icuName,
+                                                 const CodePageCorrections* corrections) {
     UErrorCode status = U_ZERO_ERROR;
     Converter converter(ucnv_open(icuName, &status));
     if (U_FAILURE(status) || !converter || ucnv_getMaxCharSize(converter.get()) > 2) {
@@ -155,26 +157,70 @@ std::unique_ptr<TableCharset> TableCharset::Load(const char* icuName) {
     if (!builder.Build()) {
         return nullptr;
     }
+    if (corrections != nullptr) {
+        charset->Correct(*corrections);
+    }
     return charset;
+}
+
+TableCharset::Cell& TableCharset::PairCell(unsigned char lead, unsigned char trail) {
+    return pairs_[static_cast<std::size_t>(pairIndex_[lead])][trail];
+}
+
+void TableCharset::Correct(const CodePageCorrections& corrections) {
+    defaultUnit_ = corrections.defaultUnit;
+    if (corrections.leadBytes != nullptr) {
+        // Rows of bytes that stay lead bytes are kept; a new lead byte starts undefined.
+        std::vector<ByteRow> rows;
+        std::array<short, 256> index{};
+        index.fill(-1);
+        for (std::size_t i = 0; i < corrections.leadByteCount; ++i) {
+            const unsigned char lead = corrections.leadBytes[i];
+            index[lead] = static_cast<short>(rows.size());
+            rows.push_back(pairIndex_[lead] >= 0
+                               ? pairs_[static_cast<std::size_t>(pairIndex_[lead])]
+                               : ByteRow{});
+            single_[lead] = Cell{};
+        }
+        pairs_ = std::move(rows);
+        pairIndex_ = index;
+    }
+    for (std::size_t i = 0; i < corrections.byteCount; ++i) {
+        const ByteCorrection& fix = corrections.bytes[i];
+        const auto lead = static_cast<unsigned char>(fix.bytes >> 8);
+        const auto trail = static_cast<unsigned char>(fix.bytes & 0xFF);
+        Cell& cell = lead != 0 ? PairCell(lead, trail) : single_[trail];
+        cell = Cell{fix.unit, fix.refused};
+    }
+    for (std::size_t i = 0; i < corrections.unitCount; ++i) {
+        const UnitCorrection& fix = corrections.units[i];
+        fromUnicode_[fix.unit] = Mapping{fix.length, fix.bestFit, {fix.bytes[0], fix.bytes[1]}};
+    }
+}
+
+Decoded TableCharset::FromCell(const Cell& cell, int consumed) {
+    if (cell.unit == kUndefined) {
+        return {Decoded::Status::Invalid, consumed, 0, {}};
+    }
+    return {cell.refused ? Decoded::Status::Refused : Decoded::Status::Ok,
+            consumed,
+            1,
+            {static_cast<wchar_t>(cell.unit), 0}};
 }
 
 Decoded TableCharset::Decode(const unsigned char* p, const unsigned char* end) const {
     const short pair = pairIndex_[*p];
     if (pair < 0) {
-        const char16_t unit = single_[*p];
-        if (unit == kUndefined) {
-            return {Decoded::Status::Invalid, 1, 0, {}};
-        }
-        return {Decoded::Status::Ok, 1, 1, {static_cast<wchar_t>(unit), 0}};
+        return FromCell(single_[*p], 1);
     }
     if (end - p < 2) {
         return {Decoded::Status::Incomplete, 1, 0, {}};
     }
-    const char16_t unit = pairs_[pair][p[1]];
-    if (unit == kUndefined) {
-        return {Decoded::Status::Invalid, 2, 0, {}};
+    // A zero after a lead byte is no trail byte: it stays a character of its own.
+    if (p[1] == 0) {
+        return {Decoded::Status::Invalid, 1, 0, {}};
     }
-    return {Decoded::Status::Ok, 2, 1, {static_cast<wchar_t>(unit), 0}};
+    return FromCell(pairs_[static_cast<std::size_t>(pair)][p[1]], 2);
 }
 
 Encoded TableCharset::Encode(const wchar_t* p, const wchar_t*) const {

@@ -12,6 +12,7 @@ public:
     int MaxBytesPerUnit() const override { return 3; }
     int MaxBytesPerCharacter() const override { return 4; }
     std::string_view Replacement() const override { return "\xEF\xBF\xBD"; }
+    wchar_t ReplacementUnit() const override { return 0xFFFD; }
     bool TakesDefaultChar() const override { return false; }
     Decoded Decode(const unsigned char* p, const unsigned char* end) const override;
     Encoded Encode(const wchar_t* p, const wchar_t* end) const override;

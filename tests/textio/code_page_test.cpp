@@ -101,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(CodePages, UndefinedBytes,
                                          Undefined{CP_UTF8, "\x80", L"\uFFFD"},
                                          Undefined{CP_UTF8, "\xF8\x88\x80\x80",
                                                    L"\uFFFD\uFFFD\uFFFD\uFFFD"},
-                                         Undefined{932, "A\x82", L"A\uFFFD"},
+                                         Undefined{932, "A\x82", L"A\u30FB"},
                                          Undefined{932,
                                                    "\x82\x20"
                                                    "B",
-                                                   L"\uFFFD"
+                                                   L"\u30FB"
                                                    L"B"}));
 
 struct Missing {

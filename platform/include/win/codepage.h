@@ -1,15 +1,19 @@
 // Code pages: conversion between the platform's multibyte text and UTF-16, over ICU's
-// Windows code page converters.
+// Windows code page converters, corrected to the real platform's tables where they differ
+// (platform/text/code_page_corrections.cpp).
 //
 // Known code pages: 874, 1250 to 1258, 932, 936, 949, 950 and 65001 (UTF-8). CP_ACP is the
 // active code page, which the host chooses (1252 unless it says otherwise). A code page
 // without a converter fails the call with ERROR_INVALID_PARAMETER; nothing crashes.
 //
 // Behaviour of the conversions, as the platform documents it:
-// - A byte sequence the code page does not define gives U+FFFD, or fails the call with
-//   ERROR_NO_UNICODE_TRANSLATION under MB_ERR_INVALID_CHARS. In a double-byte code page a
-//   lead byte and the byte after it are always one character; a lead byte at the end of the
-//   input is undefined.
+// - A byte sequence the code page does not define gives the code page's default character
+//   (U+30FB in 932, '?' in 936, 949 and 950, U+FFFD in UTF-8), or fails the call with
+//   ERROR_NO_UNICODE_TRANSLATION under MB_ERR_INVALID_CHARS. A few bytes of single-byte
+//   code pages (and 0xA0, 0xFD to 0xFF in 932) give private-use characters that
+//   MB_ERR_INVALID_CHARS refuses likewise. In a double-byte code page a lead byte and the
+//   byte after it are one character unless that byte is zero; a lead byte at the end of the
+//   input is undefined. UTF-8 gives one U+FFFD for each maximal ill-formed part.
 // - A character the code page lacks becomes a best-fit character where the converter has
 //   one, else the default character ('?' unless the caller gives another), and the call
 //   reports that the default character was used. WC_NO_BEST_FIT_CHARS turns best-fit

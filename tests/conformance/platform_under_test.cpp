@@ -1,0 +1,19 @@
+#include "platform_under_test.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace conformance {
+
+bool RunningUnderWine() {
+#ifdef _WIN32
+    // Wine's ntdll exports its version; Windows's does not.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
+} // namespace conformance
