@@ -7,27 +7,6 @@
 
 const CRuntimeClass CFile::classCFile = {"CFile", &CObject::classCObject};
 
-namespace {
-
-// Bytes read (fewer than `count` only at the end of the file), or -1.
-std::int64_t ReadFully(platform::OsFile file, void* buffer, std::size_t count) {
-    auto* out = static_cast<char*>(buffer);
-    std::size_t done = 0;
-    while (done < count) {
-        const std::int64_t got = platform::ReadSome(file, out + done, count - done);
-        if (got < 0) {
-            return -1;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<std::int64_t>(done);
-}
-
-} // namespace
-
 CFile::CFile() = default;
 
 CFile::~CFile() {
@@ -54,7 +33,7 @@ UINT CFile::Read(void* buffer, UINT count) {
     if (!platform::IsFile(file_)) {
         platform::ThrowFileError(platform::BadFileError(), m_strFileName);
     }
-    const std::int64_t got = ReadFully(file_, buffer, count);
+    const std::int64_t got = platform::ReadFully(file_, buffer, count);
     if (got < 0) {
         platform::ThrowFileError(platform::LastFileError(), m_strFileName);
     }

@@ -99,7 +99,6 @@ std::int64_t ReadSome(OsFile file, void* buffer, std::size_t count) {
     }
 }
 
-
 bool WriteFully(OsFile file, const void* buffer, std::size_t count) {
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
