@@ -11,18 +11,20 @@ struct Clipboard {
     HWND opener = nullptr;
     HWND owner = nullptr;
     std::map<UINT, HANDLE> data;
+
+    void FreeData() {
+        for (const auto& entry : data) {
+            GlobalFree(entry.second);
+        }
+        data.clear();
+    }
+    // What the clipboard holds goes with the process.
+    ~Clipboard() { FreeData(); }
 };
 
 Clipboard& TheClipboard() {
     static Clipboard clipboard;
     return clipboard;
-}
-
-void FreeData(Clipboard& clipboard) {
-    for (const auto& entry : clipboard.data) {
-        GlobalFree(entry.second);
-    }
-    clipboard.data.clear();
 }
 
 } // namespace
@@ -52,7 +54,7 @@ BOOL EmptyClipboard() {
     if (!clipboard.open) {
         return FALSE;
     }
-    FreeData(clipboard);
+    clipboard.FreeData();
     clipboard.owner = clipboard.opener;
     return TRUE;
 }
