@@ -32,6 +32,21 @@ TEST_F(ZornInTmux, TypedCommandRunsAndItsOutputShows) {
     EXPECT_EQ(lines[29], "Command:");
 }
 
+TEST_F(ZornInTmux, ALineLongerThanTheTerminalGoesOnOverTheNextRow) {
+    // The end of a long message is what tells the user what happened.
+    const std::string path = "/no-such-folder/" + std::string(90, 'x') + ".scr";
+    tmux->SendText("SCRIPT " + path);
+    tmux->SendKeys({"Enter"});
+    ASSERT_TRUE(tmux->WaitFor("xx.scr: No such file or directory.")) << tmux->Capture();
+    const std::vector<std::string> lines = tmux->CaptureLines();
+    ASSERT_EQ(lines.size(), 30u);
+    const std::string message = "Cannot run script " + path + ": No such file or directory.";
+    EXPECT_EQ(lines[27], message.substr(0, 100)) << tmux->Capture();
+    EXPECT_EQ(lines[28], message.substr(100)) << tmux->Capture();
+    // Above it, the end of the line typed, itself longer than the terminal.
+    EXPECT_EQ(lines[26], ("Command: SCRIPT " + path).substr(100)) << tmux->Capture();
+}
+
 TEST_F(ZornInTmux, LineEditingAndCallingBackALine) {
     tmux->SendText("(setvar \"LUNITS\" 3)");
     tmux->SendKeys({"Home", "Delete", "End", "BSpace"});

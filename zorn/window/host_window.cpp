@@ -8,6 +8,7 @@
 #include "transcript.h"
 #include "win/messages.h"
 #include "platform/painter.h"
+#include "platform/utf16.h"
 #include "platform/utf8.h"
 #include "win/window.h"
 #include "platform/window_system.h"
@@ -56,12 +57,44 @@ std::size_t Rows(const RECT& area) {
     return static_cast<std::size_t>(std::max<LONG>(area.bottom - area.top, 0));
 }
 
+// A line longer than the window goes on over the next rows, as in a command window, so
+// that its end (a file's name, the reason for a failure) is read; the newest `count` rows.
+std::vector<std::wstring> WrappedRows(const std::vector<std::wstring>& lines, int columns,
+                                      std::size_t count) {
+    std::vector<std::wstring> rows;
+    for (const std::wstring& line : lines) {
+        std::wstring row;
+        int width = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const bool pair = i + 1 < line.size() && platform::IsHighSurrogate(line[i]) &&
+                              platform::IsLowSurrogate(line[i + 1]);
+            const std::wstring_view character(line.data() + i, pair ? 2 : 1);
+            const int cells = platform::ui::TextWidth(character);
+            if (columns > 0 && width > 0 && width + cells > columns) {
+                rows.push_back(row);
+                row.clear();
+                width = 0;
+            }
+            row += character;
+            width += cells;
+            i += character.size() - 1;
+        }
+        rows.push_back(row);
+    }
+    if (rows.size() > count) {
+        rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(count));
+    }
+    return rows;
+}
+
 void PaintHistory(Painter& painter, const RECT& area, const std::vector<std::wstring>& lines) {
     painter.Fill(area, kHistoryStyle);
+    const int columns = area.right - area.left;
+    const std::vector<std::wstring> rows = WrappedRows(lines, columns, Rows(area));
     // The newest line sits just above the prompt.
-    int y = area.bottom - static_cast<int>(lines.size());
-    for (const std::wstring& line : lines) {
-        painter.Text(area.left, y++, line, kHistoryStyle, area.right - area.left);
+    int y = area.bottom - static_cast<int>(rows.size());
+    for (const std::wstring& row : rows) {
+        painter.Text(area.left, y++, row, kHistoryStyle, columns);
     }
 }
 
