@@ -56,6 +56,21 @@ TEST_F(Start, TheMaskIsKeptBetweenRunsOfTheHost) {
     EXPECT_EQ(LastDump(Open()).Text(kMask), "");
 }
 
+TEST_F(Start, AltF4ClosesTheTopWindowAsItsCloseBoxDoes) {
+    UseHelpFile();
+    // The browser ends as with Cancel: the value typed is not set, the mask is kept.
+    const std::string typed = "type LU*\n" + Click(kNewValue) + "key End\nkey Backspace\ntype 6\n";
+    EXPECT_EQ(ValuesAfter("KORVEL\n" + typed + "key Alt+F4\n", {"LUPREC"}),
+              std::vector<std::string>{"4"});
+    EXPECT_EQ(LastDump(Open()).Text(kMask), "LU*");
+    // The help window and the file dialog close, and the browser is on top again.
+    for (const std::string& opened : {std::string("key F1\n"), Click(kSave), Click(kLoad)}) {
+        const Output output = Open(opened + "key Alt+F4\n");
+        EXPECT_TRUE(output.errors.empty()) << opened;
+        EXPECT_EQ(LastDump(output).Caption(), "Korvel - System Variables") << opened;
+    }
+}
+
 TEST_F(Start, AStoredMaskThatMatchesNothingIsCleared) {
     Open("type zz*\n");
     // The catalogue changed meanwhile: nothing matches any more.

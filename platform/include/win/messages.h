@@ -112,6 +112,7 @@ using LPMSG = MSG*;
 #define VK_DELETE 0x2E
 #define VK_APPS 0x5D
 #define VK_F1 0x70
+#define VK_F4 0x73
 #define VK_F10 0x79
 #define VK_F12 0x7B
 

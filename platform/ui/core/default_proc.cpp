@@ -23,6 +23,23 @@ LRESULT KeyDown(HWND window, WPARAM key) {
     return 0;
 }
 
+// Alt+F4 closes the window that the key was typed in, as a click on its close box does.
+LRESULT SysKeyDown(HWND window, WPARAM key) {
+    if (key != VK_F4) {
+        return 0;
+    }
+    HWND root = window;
+    for (const WindowObject* w = FindWindowObject(root); w != nullptr && w->IsChild();
+         w = FindWindowObject(root)) {
+        root = w->parent;
+    }
+    const WindowObject* top = FindWindowObject(root);
+    if (top != nullptr && (top->style & WS_SYSMENU) != 0) {
+        SendMessageW(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    return 0;
+}
+
 // Right clicks, help and the wheel travel up from a child that does not handle them.
 LRESULT PassUp(WindowObject& w, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND next = w.IsChild() ? w.parent : (message == WM_HELP ? w.owner : nullptr);
@@ -68,6 +85,8 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? w->bigIcon : w->smallIcon);
     case WM_KEYDOWN:
         return KeyDown(window, wParam);
+    case WM_SYSKEYDOWN:
+        return SysKeyDown(window, wParam);
     case WM_RBUTTONUP: {
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ClientToScreen(window, &p);
