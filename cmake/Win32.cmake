@@ -37,8 +37,8 @@ set(KORVEL_WIN32_FOLDERS
     platform platform/core platform/automation platform/window_automation platform/text platform/ui
     zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard zorn/host zorn/ui zorn/app
     korvel
-    resources data
-    tests tests/catalogue tests/classlib_windows tests/host tests/module tests/platform_core
-    tests/resources tests/support tests/textio tests/units tests/values tests/varfiles
-    tests/conformance tests/window_automation
+    resources data help
+    tests tests/catalogue tests/classlib_windows tests/host tests/host_windows tests/module
+    tests/platform_core tests/resources tests/support tests/textio tests/units tests/values
+    tests/varfiles tests/conformance tests/window_automation
 )

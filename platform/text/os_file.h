@@ -31,7 +31,21 @@ int AccessDeniedError();    // a read of a file open for writing only, and the r
 // One read: the bytes there are, 0 at the end of the file, or -1.
 std::int64_t ReadSome(OsFile file, void* buffer, std::size_t count);
 // Bytes read (fewer than `count` only at the end of the file), or -1.
-std::int64_t ReadFully(OsFile file, void* buffer, std::size_t count);
+inline std::int64_t ReadFully(OsFile file, void* buffer, std::size_t count) {
+    auto* out = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+        const std::int64_t got = ReadSome(file, out + done, count - done);
+        if (got < 0) {
+            return -1;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::int64_t>(done);
+}
 // False unless every byte was written.
 bool WriteFully(OsFile file, const void* buffer, std::size_t count);
 // `whence` is SEEK_SET, SEEK_CUR or SEEK_END; the new position or -1.

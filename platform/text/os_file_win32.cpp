@@ -99,22 +99,6 @@ std::int64_t ReadSome(OsFile file, void* buffer, std::size_t count) {
     return got;
 }
 
-std::int64_t ReadFully(OsFile file, void* buffer, std::size_t count) {
-    auto* out = static_cast<char*>(buffer);
-    std::size_t done = 0;
-    while (done < count) {
-        const std::int64_t got = ReadSome(file, out + done, count - done);
-        if (got < 0) {
-            return -1;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<std::int64_t>(done);
-}
-
 bool WriteFully(OsFile file, const void* buffer, std::size_t count) {
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
