@@ -127,11 +127,18 @@ HWND OpenHelpWindow(HWND owner, std::unique_ptr<HelpViewer> viewer) {
     auto state = std::make_unique<HelpWindowState>();
     state->viewer = std::move(viewer);
     const RECT r = InitialRect();
+    // Made at its least size, then placed: a window is never made smaller than it was made,
+    // and the help, opened on a large screen, must still fit when the screen shrinks back.
     // On success the frame has taken `state` over in WM_CREATE; otherwise it is freed here.
-    return CreateWindowExW(0, kHelpWindowClass, kUntitled,
-                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE, r.left,
-                           r.top, r.right - r.left, r.bottom - r.top,
-                           IsWindow(owner) ? owner : nullptr, nullptr, nullptr, &state);
+    HWND frame = CreateWindowExW(0, kHelpWindowClass, kUntitled,
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE,
+                                 r.left, r.top, std::min<int>(kMinimumWidth, r.right - r.left),
+                                 std::min<int>(kMinimumHeight, r.bottom - r.top),
+                                 IsWindow(owner) ? owner : nullptr, nullptr, nullptr, &state);
+    if (frame != nullptr) {
+        MoveWindow(frame, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    }
+    return frame;
 }
 
 void ShowInHelpWindow(HWND window, std::unique_ptr<HelpViewer> viewer) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -90,6 +92,29 @@ TEST_F(HelpInTmux, ACaretThatTheBrowserTakesBackStaysUnderTheHelpWindow) {
     EXPECT_TRUE(tmux->WaitForCursor(std::nullopt)) << "the browser's caret shows through";
     CloseHelp();
     EXPECT_TRUE(tmux->WaitForCursor(afterValue));
+}
+
+TEST_F(HelpInTmux, HelpOpenedOnALargeTerminalShrinksWithIt) {
+    // Opened while the terminal is large, the help takes most of it; the terminal made
+    // small again must not leave it too large to show or to close.
+    tmux->Resize(140, 45);
+    ASSERT_TRUE(tmux->WaitFor(kBrowser)) << tmux->Capture();
+    AskForHelp();
+    const int wideRow = tmux->Locate(kKeysHint).second;
+    ASSERT_GE(wideRow, 30) << tmux->Capture();
+    tmux->Resize(100, 30);
+    // The hint moves up with the help's bottom edge once the screen is drawn anew.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (tmux->Locate(kKeysHint).second >= wideRow &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto [column, row] = tmux->Locate(kKeysHint);
+    EXPECT_GE(column, 0) << tmux->Capture();
+    EXPECT_LT(row, 30) << tmux->Capture();
+    EXPECT_EQ(tmux->Capture().find("too small"), std::string::npos) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitFor("═ System Variable Browser ═")) << tmux->Capture();
+    CloseHelp();
 }
 
 } // namespace
