@@ -101,4 +101,24 @@ TEST_F(HelpShippedFile, EveryLinkLeadsToAPageAndPlaceOfTheFile) {
     EXPECT_EQ(seen, sources);
 }
 
+TEST_F(HelpShippedFile, EditingTopicQuotesTheMessagesThatTheDialogShows) {
+    // The words a user reads in the message line are the ones to look up here.
+    const auto lines = Lines(LayoutDocument(Document("/html/editing.htm"), 100));
+    const auto shows = [&lines](const std::string& text) {
+        for (const auto& line : lines) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const char* message : {"The variable is read-only.", "The value must not be zero.",
+                                "The value is out of range.", "The value was not accepted."}) {
+        EXPECT_TRUE(shows(message)) << message;
+    }
+    // A whole number with a decimal point is refused, not cut.
+    EXPECT_TRUE(shows("a whole number, without a decimal point"));
+    EXPECT_FALSE(shows("are dropped"));
+}
+
 } // namespace

@@ -7,6 +7,12 @@
 // lines do not all fit. WM_SETTEXT on a single-line edit sends EN_CHANGE, as does every change
 // the user makes; focus changes send EN_SETFOCUS and EN_KILLFOCUS. Notifications go to the
 // parent as WM_COMMAND with MAKEWPARAM(id, code) and the control's handle.
+// The clipboard: WM_COPY, WM_CUT, WM_PASTE and WM_CLEAR, and from the keyboard Ctrl+C,
+// Ctrl+X, Ctrl+V (their control characters), Ctrl+Insert, Shift+Delete and Shift+Insert; a
+// single-line edit pastes the first line; text beyond the limit sends EN_MAXTEXT before the
+// change. Undo (EM_UNDO, WM_UNDO, Ctrl+Z) takes back the last change, a run of typed
+// characters being one, and undoes itself the next time; WM_SETTEXT and EM_REPLACESEL
+// without its undo flag empty it. Ctrl+A is no key of this edit.
 //
 // List box: items with a text and a data value, kept in insertion order or sorted
 // (LBS_SORT, without regard to case). LBS_EXTENDEDSEL and LBS_MULTIPLESEL allow several
@@ -39,6 +45,9 @@
 #define EM_SETLIMITTEXT EM_LIMITTEXT
 #define EM_SETTABSTOPS 0x00CB
 #define EM_GETFIRSTVISIBLELINE 0x00CE
+#define EM_CANUNDO 0x00C6
+#define EM_UNDO 0x00C7
+#define EM_EMPTYUNDOBUFFER 0x00CD
 #define EM_SETREADONLY 0x00CF
 #define EM_GETLIMITTEXT 0x00D5
 

@@ -55,6 +55,8 @@ using LPTSTR = wchar_t*;
 using LPCTSTR = const wchar_t*;
 using LPVOID = void*;
 using LPCVOID = const void*;
+using HANDLE = void*;
+using SIZE_T = std::size_t;
 using LPBOOL = BOOL*;
 using HRESULT = LONG;
 using COLORREF = DWORD;
@@ -83,6 +85,7 @@ KORVEL_DECLARE_HANDLE(HFONT);
 using HMODULE = HINSTANCE;
 using HGLOBAL = void*;
 using HANDLE = void*;
+using SIZE_T = std::size_t;
 
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))

@@ -5,10 +5,12 @@
 #include "core/window_class.h"
 #include "core/window_table.h"
 #include "platform/utf16.h"
+#include "win/clipboard.h"
 #include "win/controls.h"
 #include "win/format.h"
 #include "win/window.h"
 
+#include <cstring>
 #include <vector>
 
 using namespace platform::ui;
@@ -33,16 +35,125 @@ void AfterMove(WindowObject& w, EditState& state) {
     EditView(w, state).ScrollToCaret();
 }
 
-void Insert(HWND edit, WindowObject& w, EditState& state, std::wstring_view text) {
+// Makes a change undoable: what was there before it is what EM_UNDO brings back. Typing on
+// where the last typed character went extends the last change.
+template <typename Change> bool Undoable(EditState& state, bool typing, Change&& change) {
+    EditUndo& undo = state.undo;
+    const bool continues = typing && undo.typing && !state.model.HasSelection() &&
+                           state.model.caret() == undo.typingEnd;
+    EditModel before = continues ? EditModel{} : state.model;
+    if (!change()) {
+        return false;
+    }
+    if (!continues) {
+        undo.before = std::move(before);
+        undo.available = true;
+    }
+    undo.typing = typing;
+    undo.typingEnd = state.model.caret();
+    return true;
+}
+
+void Insert(HWND edit, WindowObject& w, EditState& state, std::wstring_view text,
+            bool typing = false) {
     if (IsReadOnly(w)) {
         return;
     }
-    if (!state.model.Replace(text, state.limit)) {
+    const std::size_t kept =
+        state.model.text().size() - (state.model.selectionEnd() - state.model.selectionStart());
+    const std::size_t room = state.limit > kept ? state.limit - kept : 0;
+    // The platform tells of the limit first, then of what did fit.
+    if (text.size() > room) {
         SendCommandNotification(edit, EN_MAXTEXT);
+    }
+    if (!Undoable(state, typing, [&] { return state.model.Replace(text, state.limit); })) {
         return;
     }
     AfterMove(w, state);
     Changed(edit, state);
+}
+
+void Delete(HWND edit, WindowObject& w, EditState& state, bool (EditModel::*remove)()) {
+    EditModel& model = state.model;
+    if (!IsReadOnly(w) && Undoable(state, false, [&] { return (model.*remove)(); })) {
+        AfterMove(w, state);
+        Changed(edit, state);
+    }
+}
+
+bool DeleteSelection(EditModel& model) {
+    return model.HasSelection() && model.Replace(L"", std::wstring::npos);
+}
+
+void Copy(HWND edit, const EditState& state) {
+    const EditModel& model = state.model;
+    if (!model.HasSelection() || !OpenClipboard(edit)) {
+        return;
+    }
+    const std::wstring text =
+        model.text().substr(model.selectionStart(), model.selectionEnd() - model.selectionStart());
+    const SIZE_T size = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size); memory != nullptr) {
+        std::memcpy(GlobalLock(memory), text.c_str(), size);
+        GlobalUnlock(memory);
+        EmptyClipboard();
+        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
+void Clear(HWND edit, WindowObject& w, EditState& state) {
+    if (!IsReadOnly(w) && Undoable(state, false, [&] { return DeleteSelection(state.model); })) {
+        AfterMove(w, state);
+        Changed(edit, state);
+    }
+}
+
+void Cut(HWND edit, WindowObject& w, EditState& state) {
+    if (IsReadOnly(w)) {
+        return;
+    }
+    Copy(edit, state);
+    Clear(edit, w, state);
+}
+
+void Paste(HWND edit, WindowObject& w, EditState& state) {
+    if (IsReadOnly(w) || !OpenClipboard(edit)) {
+        return;
+    }
+    std::wstring text;
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT); memory != nullptr) {
+        const auto* chars = static_cast<const wchar_t*>(GlobalLock(memory));
+        const std::size_t most = GlobalSize(memory) / sizeof(wchar_t);
+        for (std::size_t i = 0; chars != nullptr && i < most && chars[i] != L'\0'; ++i) {
+            text += chars[i];
+        }
+        GlobalUnlock(memory);
+    }
+    CloseClipboard();
+    // A single-line edit takes the first line.
+    if (!IsMultiline(w)) {
+        text = text.substr(0, text.find_first_of(L"\r\n"));
+    }
+    if (!text.empty()) {
+        Insert(edit, w, state, text);
+    }
+}
+
+LRESULT Undo(HWND edit, WindowObject& w, EditState& state) {
+    if (!state.undo.available || IsReadOnly(w)) {
+        return FALSE;
+    }
+    // The change undone is the one the next undo takes back.
+    std::swap(state.model, state.undo.before);
+    state.undo.typing = false;
+    AfterMove(w, state);
+    Changed(edit, state);
+    // The platform tells of the change once more when the selection is set.
+    SendCommandNotification(edit, EN_CHANGE);
+    return TRUE;
 }
 
 LRESULT TypeCharacter(HWND edit, WindowObject& w, EditState& state, wchar_t ch) {
@@ -55,12 +166,24 @@ LRESULT TypeCharacter(HWND edit, WindowObject& w, EditState& state, wchar_t ch) 
         text += state.pendingHigh;
     }
     state.pendingHigh = 0;
-    if (ch == 0x08) {
-        if (!IsReadOnly(w) && state.model.DeleteBackward()) {
-            AfterMove(w, state);
-            Changed(edit, state);
-        }
+    switch (ch) {
+    case 0x08:
+        Delete(edit, w, state, &EditModel::DeleteBackward);
         return 0;
+    case 0x03: // Ctrl+C
+        Copy(edit, state);
+        return 0;
+    case 0x16: // Ctrl+V
+        Paste(edit, w, state);
+        return 0;
+    case 0x18: // Ctrl+X
+        Cut(edit, w, state);
+        return 0;
+    case 0x1A: // Ctrl+Z
+        Undo(edit, w, state);
+        return 0;
+    default:
+        break;
     }
     if (ch == L'\r') {
         if (IsMultiline(w) && (w.style & ES_WANTRETURN) != 0) {
@@ -72,7 +195,7 @@ LRESULT TypeCharacter(HWND edit, WindowObject& w, EditState& state, wchar_t ch) 
         return 0;
     }
     text += ch;
-    Insert(edit, w, state, text);
+    Insert(edit, w, state, text, true);
     return 0;
 }
 
@@ -117,9 +240,18 @@ LRESULT KeyDown(HWND edit, WindowObject& w, EditState& state, WPARAM key, LPARAM
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     if (key == VK_DELETE) {
-        if (!IsReadOnly(w) && state.model.DeleteForward()) {
-            AfterMove(w, state);
-            Changed(edit, state);
+        if (shift) {
+            Cut(edit, w, state);
+        } else {
+            Delete(edit, w, state, &EditModel::DeleteForward);
+        }
+        return 0;
+    }
+    if (key == VK_INSERT && (shift || ctrl)) {
+        if (shift) {
+            Paste(edit, w, state);
+        } else {
+            Copy(edit, state);
         }
         return 0;
     }
@@ -178,6 +310,7 @@ LRESULT Wheel(HWND edit, WindowObject& w, EditState& state, WPARAM wParam, LPARA
 
 LRESULT SetText(HWND edit, WindowObject& w, EditState& state, LPARAM lParam) {
     state.model.SetText(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");
+    state.undo = EditUndo{};
     state.firstColumn = 0;
     state.firstLine = 0;
     state.modified = false;
@@ -197,12 +330,39 @@ LRESULT EditMessage(HWND edit, WindowObject& w, EditState& state, UINT message, 
     case EM_SETSEL:
         state.model.SetSelection(static_cast<int>(wParam), static_cast<int>(lParam));
         return TRUE;
-    case EM_REPLACESEL:
-        if (state.model.Replace(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"",
-                                std::wstring::npos)) {
+    case EM_REPLACESEL: {
+        const wchar_t* text = lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
+        const auto replace = [&] { return state.model.Replace(text, std::wstring::npos); };
+        // Unless the caller asks for it, the replacement cannot be undone.
+        const bool changed = wParam ? Undoable(state, false, replace) : replace();
+        if (!wParam) {
+            state.undo = EditUndo{};
+        }
+        if (changed) {
             AfterMove(w, state);
             Changed(edit, state);
         }
+        return 0;
+    }
+    case WM_COPY:
+        Copy(edit, state);
+        return 0;
+    case WM_CUT:
+        Cut(edit, w, state);
+        return 0;
+    case WM_PASTE:
+        Paste(edit, w, state);
+        return 0;
+    case WM_CLEAR:
+        Clear(edit, w, state);
+        return 0;
+    case WM_UNDO:
+    case EM_UNDO:
+        return Undo(edit, w, state);
+    case EM_CANUNDO:
+        return state.undo.available ? TRUE : FALSE;
+    case EM_EMPTYUNDOBUFFER:
+        state.undo = EditUndo{};
         return 0;
     case EM_SCROLLCARET:
         AfterMove(w, state);
