@@ -232,7 +232,10 @@ void FollowWindow(const WindowObject& w, ListBoxState& state) {
         if (m.IsMultiple()) {
             return LB_ERR;
         }
-        m.SetCurSel(m.Valid(index) ? index : -1);
+        // -1 removes the selection; another index out of range leaves it.
+        if (index == -1 || m.Valid(index)) {
+            m.SetCurSel(index);
+        }
         return m.Valid(index) ? index : LB_ERR;
     case LB_GETCURSEL:
         return m.CurSel();

@@ -1,0 +1,150 @@
+// The list box against the real platform's: what its messages give, their errors, and which
+// of them notify.
+#include "desktop.h"
+
+#include "win/controls.h"
+#include "win/messages.h"
+#include "win/window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int>& Notifications() {
+    static std::vector<int> codes;
+    return codes;
+}
+
+LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == 200) {
+        Notifications().push_back(HIWORD(wParam));
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+const wchar_t* ParentClass() {
+    static const bool registered = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = ParentProc;
+        wc.lpszClassName = L"ListConformanceParent";
+        return RegisterClassW(&wc) != 0;
+    }();
+    return registered ? L"ListConformanceParent" : nullptr;
+}
+
+class ListBox : public testing::Test {
+protected:
+    void Make(DWORD style) {
+        parent = CreateWindowExW(0, ParentClass(), L"Conformance", WS_POPUP | WS_VISIBLE, 0, 0, 400,
+                                 300, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(parent, nullptr);
+        list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | style, 0, 0,
+                               300, 200, parent, reinterpret_cast<HMENU>(200), nullptr, nullptr);
+        ASSERT_NE(list, nullptr);
+        for (const wchar_t* item : {L"beta", L"alpha", L"Gamma", L"delta", L"alphabet"}) {
+            Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        }
+        Notifications().clear();
+    }
+    void TearDown() override { DestroyWindow(parent); }
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return SendMessageW(list, message, wParam, lParam);
+    }
+    std::wstring Item(int index) {
+        wchar_t text[64] = {};
+        Send(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+
+    conformance::Desktop desktop;
+    HWND parent = nullptr;
+    HWND list = nullptr;
+};
+
+TEST_F(ListBox, SortedItemsAndSearches) {
+    Make(LBS_SORT);
+    EXPECT_EQ(Send(LB_GETCOUNT), 5);
+    EXPECT_EQ(Item(0), L"alpha");
+    EXPECT_EQ(Item(1), L"alphabet");
+    EXPECT_EQ(Item(2), L"beta");
+    EXPECT_EQ(Item(3), L"delta");
+    EXPECT_EQ(Item(4), L"Gamma");
+    EXPECT_EQ(Send(LB_GETTEXTLEN, 1), 8);
+    EXPECT_EQ(Send(LB_GETTEXTLEN, 9), LB_ERR);
+    EXPECT_EQ(Send(LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"ALPHA")), 0);
+    EXPECT_EQ(Send(LB_FINDSTRING, 0, reinterpret_cast<LPARAM>(L"alpha")), 1);
+    EXPECT_EQ(Send(LB_FINDSTRING, 1, reinterpret_cast<LPARAM>(L"alpha")), 0); // wraps
+    EXPECT_EQ(
+        Send(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"ALPHABET")),
+        1);
+    EXPECT_EQ(Send(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"alp")),
+              LB_ERR);
+    EXPECT_EQ(Send(LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"zz")),
+              LB_ERR);
+}
+
+TEST_F(ListBox, SingleSelectionByMessageDoesNotNotify) {
+    Make(0);
+    EXPECT_EQ(Send(LB_GETCURSEL), LB_ERR);
+    EXPECT_EQ(Send(LB_SETCURSEL, 2), 2);
+    EXPECT_EQ(Send(LB_GETCURSEL), 2);
+    EXPECT_GT(Send(LB_GETSEL, 2), 0);
+    EXPECT_EQ(Send(LB_GETSEL, 1), 0);
+    EXPECT_EQ(Send(LB_GETSEL, 99), LB_ERR);
+    EXPECT_EQ(Send(LB_SETCURSEL, 99), LB_ERR);
+    EXPECT_EQ(Send(LB_GETCURSEL), 2); // an index out of range changes nothing
+    EXPECT_EQ(Send(LB_SETCURSEL, 1), 1);
+    EXPECT_EQ(Send(LB_SETCURSEL, static_cast<WPARAM>(-1)), LB_ERR);
+    EXPECT_EQ(Send(LB_GETCURSEL), LB_ERR);
+    EXPECT_TRUE(Notifications().empty());
+}
+
+TEST_F(ListBox, DeletingAndInserting) {
+    Make(0);
+    EXPECT_EQ(Send(LB_INSERTSTRING, 1, reinterpret_cast<LPARAM>(L"new")), 1);
+    EXPECT_EQ(Item(1), L"new");
+    EXPECT_EQ(Send(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"end")), 6);
+    EXPECT_EQ(Send(LB_INSERTSTRING, 99, reinterpret_cast<LPARAM>(L"far")), LB_ERR);
+    EXPECT_EQ(Send(LB_DELETESTRING, 0), 6);
+    EXPECT_EQ(Send(LB_DELETESTRING, 6), LB_ERR);
+    // Success is TRUE under Wine and LB_OKAY on the stand-in: callers test for LB_ERR only.
+    EXPECT_NE(Send(LB_SETITEMDATA, 0, 42), LB_ERR);
+    EXPECT_EQ(Send(LB_SETITEMDATA, 99, 42), LB_ERR);
+    EXPECT_EQ(Send(LB_GETITEMDATA, 0), 42);
+    EXPECT_EQ(Send(LB_GETITEMDATA, 99), LB_ERR);
+    Send(LB_RESETCONTENT);
+    EXPECT_EQ(Send(LB_GETCOUNT), 0);
+    EXPECT_TRUE(Notifications().empty());
+}
+
+TEST_F(ListBox, ExtendedSelectionByMessage) {
+    Make(LBS_EXTENDEDSEL);
+    EXPECT_EQ(Send(LB_GETSELCOUNT), 0);
+    EXPECT_EQ(Send(LB_SETSEL, TRUE, 1), 0);
+    EXPECT_EQ(Send(LB_SETSEL, TRUE, 3), 0);
+    EXPECT_EQ(Send(LB_GETSELCOUNT), 2);
+    int items[8] = {};
+    EXPECT_EQ(Send(LB_GETSELITEMS, 8, reinterpret_cast<LPARAM>(items)), 2);
+    EXPECT_EQ(items[0], 1);
+    EXPECT_EQ(items[1], 3);
+    EXPECT_EQ(Send(LB_SETSEL, TRUE, static_cast<LPARAM>(-1)), 0); // all
+    EXPECT_EQ(Send(LB_GETSELCOUNT), 5);
+    EXPECT_EQ(Send(LB_SETSEL, FALSE, static_cast<LPARAM>(-1)), 0);
+    EXPECT_EQ(Send(LB_GETSELCOUNT), 0);
+    EXPECT_EQ(Send(LB_SETSEL, TRUE, 99), LB_ERR);
+    // LB_SETCURSEL is for single selection
+    EXPECT_EQ(Send(LB_SETCURSEL, 2), LB_ERR);
+    EXPECT_TRUE(Notifications().empty());
+}
+
+TEST_F(ListBox, SingleSelectionHasNoSelectionCount) {
+    Make(0);
+    EXPECT_EQ(Send(LB_GETSELCOUNT), LB_ERR);
+    int items[2] = {};
+    EXPECT_EQ(Send(LB_GETSELITEMS, 2, reinterpret_cast<LPARAM>(items)), LB_ERR);
+}
+
+} // namespace
