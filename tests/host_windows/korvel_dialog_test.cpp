@@ -328,13 +328,28 @@ TEST_F(KorvelOnWindows, TheFilteredVariablesAreSavedByteForByteAsOnLinux) {
     DeleteFileW(saved.c_str());
 }
 
-TEST_F(KorvelOnWindows, HelpShowsTheHtmlHelpWindow) {
+// Help asked for by the Help button and by F1 in the focused field, as a user would.
+class HelpAsked : public KorvelOnWindows, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HelpAsked, ShowsTheHtmlHelpWindow) {
     Host host(Arguments());
     const HWND dialog = OpenBrowser(host);
     if (dialog == nullptr) {
         GTEST_SKIP() << "no display: the dialog cannot be made";
     }
-    PostMessageW(dialog, WM_COMMAND, kHelp, 0);
+    if (GetParam()) {
+        // A real key press: the system makes WM_HELP of the input itself, which a posted
+        // WM_KEYDOWN would not give.
+        SetForegroundWindow(dialog);
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == dialog; }));
+        INPUT keys[2] = {};
+        keys[0].type = keys[1].type = INPUT_KEYBOARD;
+        keys[0].ki.wVk = keys[1].ki.wVk = VK_F1;
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ASSERT_EQ(SendInput(2, keys, sizeof keys[0]), 2u);
+    } else {
+        PostMessageW(dialog, WM_COMMAND, kHelp, 0);
+    }
     HWND help = nullptr;
     EXPECT_TRUE(WaitFor(
         [&] { return (help = VisibleWindow(host.id(), L"HH Parent", nullptr)) != nullptr; }));
@@ -345,6 +360,9 @@ TEST_F(KorvelOnWindows, HelpShowsTheHtmlHelpWindow) {
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
     host.Type("QUIT");
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndKey, HelpAsked, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "F1" : "HelpButton"; });
 
 // Run with WINEDLLOVERRIDES naming hhctrl.ocx, as Wine reads it only from the environment a
 // program starts in: the host then cannot load HTML Help.
