@@ -34,11 +34,11 @@ endif()
 # The folders whose targets build for Windows so far. Under each, targets that cannot build
 # for Windows stay behind `if(NOT WIN32)` with the reason beside them.
 set(KORVEL_WIN32_FOLDERS
-    platform platform/core platform/text platform/ui
+    platform platform/core platform/automation platform/window_automation platform/text platform/ui
     zorn zorn/sdk zorn/units zorn/sysvars zorn/wildcard zorn/host zorn/ui zorn/app
     korvel
     resources data help
     tests tests/catalogue tests/classlib_windows tests/host tests/host_windows tests/module
     tests/platform_core tests/resources tests/support tests/textio tests/units tests/values
-    tests/varfiles tests/conformance
+    tests/varfiles tests/conformance tests/window_automation
 )

@@ -15,13 +15,16 @@ if [ -n "${KORVEL_BIN:-}" ]; then
     export WINEPATH="Z:${KORVEL_BIN//\//\\}"
 fi
 
-ready="$prefix/.made"
+# Windows are left unmanaged: without a window manager (Xvfb) Wine otherwise waits about a
+# second for one at every window shown or hidden.
+ready="$prefix/.made-unmanaged"
 if [ ! -f "$ready" ]; then
     mkdir -p "$(dirname "$prefix")"
     (
         flock 9
         if [ ! -f "$ready" ]; then
             wineboot -i >/dev/null 2>&1
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
             touch "$ready"
         fi
     ) 9>"$prefix.lock"

@@ -1,7 +1,7 @@
 // Feeds arbitrary lines to the automation protocol: first to its parser, then, one line
 // after the other, to the headless display with a dialog up. Nothing may crash or hang,
 // and a refused line must say why.
-#include "headless/automation_parser.h"
+#include "automation/automation_parser.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
 #include "platform/headless.h"

@@ -1,5 +1,5 @@
 // The automation protocol's lines: what each parses to, and the lines it refuses.
-#include "headless/automation_parser.h"
+#include "automation/automation_parser.h"
 
 #include <gtest/gtest.h>
 

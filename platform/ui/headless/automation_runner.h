@@ -3,7 +3,7 @@
 // command), or as a dump.
 #pragma once
 
-#include "headless/automation_command.h"
+#include "automation/automation_command.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "platform/headless.h"
 
-#include "headless/automation_parser.h"
+#include "automation/automation_parser.h"
 #include "headless/automation_runner.h"
-#include "headless/json_text.h"
+#include "automation/json_text.h"
 #include "platform/utf8.h"
 
 namespace platform::ui {

@@ -1,7 +1,7 @@
 #include "headless/window_dump.h"
 
+#include "automation/window_dump_json.h"
 #include "core/window_table.h"
-#include "headless/json_text.h"
 #include "menus/menu_table.h"
 #include "win/controls.h"
 #include "win/window.h"
@@ -11,22 +11,10 @@
 namespace platform::ui {
 namespace {
 
-// Appends each part; the dump is built by appending only.
-template <class... Parts> void Put(std::string& out, const Parts&... parts) {
-    (out.append(parts), ...);
-}
-
-std::string Bool(bool value) {
-    return value ? "true" : "false";
-}
-
-std::string Rect(HWND window) {
+std::array<long, 4> Rect(HWND window) {
     RECT r{};
     GetWindowRect(window, &r);
-    std::string out;
-    Put(out, "[", std::to_string(r.left), ",", std::to_string(r.top), ",", std::to_string(r.right),
-        ",", std::to_string(r.bottom), "]");
-    return out;
+    return {r.left, r.top, r.right, r.bottom};
 }
 
 std::wstring TextOf(HWND window) {
@@ -41,11 +29,11 @@ std::wstring ClassOf(HWND window) {
     return w ? w->className : L"";
 }
 
-std::string ListItems(HWND list) {
+DumpedList ListItems(HWND list) {
     const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
     const bool multiple = SendMessageW(list, LB_GETSELCOUNT, 0, 0) != LB_ERR;
     const auto current = static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
-    std::string out = ",\"items\":[";
+    DumpedList out;
     for (int i = 0; i < count; ++i) {
         const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
         std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
@@ -54,71 +42,61 @@ std::string ListItems(HWND list) {
         text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
         const bool selected =
             multiple ? SendMessageW(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0 : i == current;
-        Put(out, i > 0 ? "," : "", "{\"text\":", JsonString(text), ",\"selected\":", Bool(selected),
-            "}");
+        out.items.push_back({std::move(text), selected});
     }
-    Put(out, "],\"caret\":", std::to_string(SendMessageW(list, LB_GETCARETINDEX, 0, 0)),
-        ",\"top\":", std::to_string(SendMessageW(list, LB_GETTOPINDEX, 0, 0)));
+    out.caret = static_cast<long>(SendMessageW(list, LB_GETCARETINDEX, 0, 0));
+    out.top = static_cast<long>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
     return out;
 }
 
-std::string Control(HWND control) {
-    const std::wstring className = ClassOf(control);
-    std::string out;
-    Put(out, "{\"id\":", std::to_string(GetDlgCtrlID(control)),
-        ",\"class\":", JsonString(className), ",\"text\":", JsonString(TextOf(control)),
-        ",\"enabled\":", Bool(IsWindowEnabled(control) != FALSE),
-        ",\"visible\":", Bool(IsWindowVisible(control) != FALSE), ",\"rect\":", Rect(control));
-    if (className == WC_LISTBOXW) {
-        out += ListItems(control);
+DumpedControl Control(HWND control) {
+    DumpedControl out;
+    out.id = GetDlgCtrlID(control);
+    out.className = ClassOf(control);
+    out.text = TextOf(control);
+    out.enabled = IsWindowEnabled(control) != FALSE;
+    out.visible = IsWindowVisible(control) != FALSE;
+    out.rect = Rect(control);
+    if (out.className == WC_LISTBOXW) {
+        out.list = ListItems(control);
     }
-    out += "}";
     return out;
 }
 
-std::string MenuItems(HWND popup) {
-    const WindowObject* w = FindWindowObject(popup);
-    if (w == nullptr || w->className != WC_POPUPMENUW) {
-        return "";
-    }
+std::vector<DumpedMenuItem> MenuItems(HWND popup) {
     // The menu's handle is the window's own data; its items are what the user sees.
-    std::string out = ",\"menu\":[";
     const MenuData* menu =
         FindMenu(reinterpret_cast<HMENU>(GetWindowLongPtrW(popup, GWLP_USERDATA)));
-    bool first = true;
+    std::vector<DumpedMenuItem> out;
     for (const MenuItemData& item : menu ? menu->items : std::vector<MenuItemData>{}) {
-        out += first ? "" : ",";
-        first = false;
         if (item.IsSeparator()) {
-            out += "{\"separator\":true}";
-            continue;
+            out.push_back({true, 0, {}, false});
+        } else {
+            out.push_back({false, item.id, item.text, item.IsEnabled()});
         }
-        Put(out, "{\"id\":", std::to_string(item.id), ",\"text\":", JsonString(item.text),
-            ",\"enabled\":", Bool(item.IsEnabled()), "}");
     }
-    out += "]";
     return out;
 }
 
 } // namespace
 
 std::string DumpWindow(HWND window) {
-    std::string out;
-    Put(out, "{\"window\":{\"caption\":", JsonString(TextOf(window)),
-        ",\"class\":", JsonString(ClassOf(window)), ",\"rect\":", Rect(window), "}");
+    DumpedWindow out;
+    out.caption = TextOf(window);
+    out.className = ClassOf(window);
+    out.rect = Rect(window);
     const HWND focus = GetFocus();
-    Put(out, ",\"focus\":",
-        focus != nullptr && IsChild(window, focus) ? std::to_string(GetDlgCtrlID(focus))
-                                                   : std::string("null"));
-    out += ",\"controls\":[";
-    const WindowObject* w = FindWindowObject(window);
-    bool first = true;
-    for (HWND child : w ? w->children : std::vector<HWND>{}) {
-        Put(out, first ? "" : ",", Control(child));
-        first = false;
+    if (focus != nullptr && IsChild(window, focus)) {
+        out.focus = GetDlgCtrlID(focus);
     }
-    Put(out, "]", MenuItems(window), "}");
-    return out;
+    const WindowObject* w = FindWindowObject(window);
+    for (HWND child : w ? w->children : std::vector<HWND>{}) {
+        out.controls.push_back(Control(child));
+    }
+    if (out.className == WC_POPUPMENUW) {
+        out.menu = MenuItems(window);
+    }
+    return WindowDumpJson(out);
 }
 
 } // namespace platform::ui

@@ -1,9 +1,5 @@
-// The automation's `dump`: a window and its controls as one line of JSON.
-//   {"window":{"caption":..,"class":..,"rect":[l,t,r,b]},"focus":ID,"controls":[{"id":..,
-//    "class":..,"text":..,"enabled":..,"visible":..,"rect":[..],"items":[{"text":..,
-//    "selected":..}],"caret":..,"top":..}]}
-// Rectangles are in screen cells; "focus" is the focused control's id, or null. List boxes
-// add "items", "caret" and "top"; an open pop-up menu lists its items as "menu".
+// The automation's `dump` of a window of the stand-in, in the protocol's JSON
+// (automation/window_dump_json.h). Rectangles are in screen cells.
 #pragma once
 
 #include "win/types.h"

@@ -1,4 +1,4 @@
-#include "headless/json_text.h"
+#include "automation/json_text.h"
 
 #include "platform/utf16.h"
 #include "platform/utf8.h"

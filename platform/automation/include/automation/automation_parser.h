@@ -6,7 +6,7 @@
 // the modifiers Shift+, Ctrl+ and Alt+ (names without regard to case).
 #pragma once
 
-#include "headless/automation_command.h"
+#include "automation/automation_command.h"
 
 #include <string_view>
 

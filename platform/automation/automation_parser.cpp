@@ -1,4 +1,4 @@
-#include "headless/automation_parser.h"
+#include "automation/automation_parser.h"
 
 #include "platform/utf16.h"
 #include "platform/utf8.h"

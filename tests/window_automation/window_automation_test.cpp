@@ -1,0 +1,194 @@
+// The automation runner drives a real dialog of the system, from protocol lines, on the
+// thread that runs its modal loop.
+#include "automation/window_automation.h"
+#include "automation_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> eventLog;
+
+void Log(const std::string& entry) {
+    eventLog.push_back(entry);
+}
+
+void Notified(WPARAM wParam) {
+    const int id = LOWORD(wParam);
+    switch (HIWORD(wParam)) {
+    case EN_KILLFOCUS:
+        Log("killfocus " + std::to_string(id));
+        break;
+    case LBN_SELCHANGE:
+        Log("selchange " + std::to_string(id));
+        break;
+    default:
+        break;
+    }
+}
+
+void ShowMenu(HWND dialog, LPARAM at) {
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, IDM_FIRST, L"&First");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, IDM_SECOND, L"&Second");
+    const int chosen =
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, static_cast<short>(LOWORD(at)),
+                       static_cast<short>(HIWORD(at)), 0, dialog, nullptr);
+    DestroyMenu(menu);
+    Log("menu " + std::to_string(chosen));
+}
+
+void Command(HWND dialog, WPARAM wParam) {
+    switch (LOWORD(wParam)) {
+    case IDOK:
+    case IDCANCEL:
+        EndDialog(dialog, LOWORD(wParam));
+        return;
+    case IDC_BEEP:
+        MessageBeep(MB_ICONEXCLAMATION);
+        return;
+    case IDC_ASK:
+        Log("ask " + std::to_string(MessageBoxW(dialog, L"Sure?", L"Ask", MB_YESNO)));
+        return;
+    default:
+        Notified(wParam);
+    }
+}
+
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        for (int i = 0; i < 12; ++i) {
+            const std::wstring item = L"Item " + std::to_wstring(i);
+            SendDlgItemMessageW(dialog, IDC_ITEMS, LB_ADDSTRING, 0,
+                                reinterpret_cast<LPARAM>(item.c_str()));
+        }
+        return TRUE;
+    case WM_COMMAND:
+        Command(dialog, wParam);
+        return TRUE;
+    case WM_CONTEXTMENU:
+        ShowMenu(dialog, lParam);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+struct DialogRun {
+    INT_PTR result = 0;
+    std::vector<std::string> lines;
+};
+
+DialogRun RunDialog(const std::string& script) {
+    eventLog.clear();
+    std::istringstream input(script);
+    std::ostringstream output;
+    platform::ui::WindowAutomation automation(input, output);
+    automation.ReportBeepsOf(GetModuleHandleW(nullptr));
+    DialogRun run;
+    run.result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_AUTOMATION),
+                                 nullptr, &DialogProc, 0);
+    std::istringstream lines(output.str());
+    for (std::string line; std::getline(lines, line);) {
+        run.lines.push_back(line);
+    }
+    return run;
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(WindowAutomation, TypesSelectsAndClicksAsTheUser) {
+    const DialogRun run = RunDialog("type Zorn \xc3\xbc\xf0\x9f\x98\x80\n"
+                                    "select 102 1 9\n"
+                                    "dump\n"
+                                    "click 103\n"
+                                    "click 1\n");
+    ASSERT_EQ(run.result, IDOK);
+    ASSERT_EQ(run.lines.size(), 2u) << ::testing::PrintToString(run.lines);
+    const std::string& dump = run.lines[0];
+    EXPECT_TRUE(Has(dump, "{\"window\":{\"caption\":\"Automation\",\"class\":\"#32770\"")) << dump;
+    EXPECT_TRUE(Has(dump, "\"focus\":102")) << dump;
+    EXPECT_TRUE(
+        Has(dump, "{\"id\":101,\"class\":\"Edit\",\"text\":\"Zorn \xc3\xbc\xf0\x9f\x98\x80\""))
+        << dump;
+    EXPECT_TRUE(Has(dump, "{\"text\":\"Item 0\",\"selected\":false},{\"text\":\"Item 1\","
+                          "\"selected\":true}"))
+        << dump;
+    EXPECT_TRUE(Has(dump, "{\"text\":\"Item 9\",\"selected\":true}")) << dump;
+    EXPECT_TRUE(Has(dump, "\"caret\":9")) << dump;
+    EXPECT_EQ(run.lines[1], "{\"event\":\"beep\",\"type\":48}");
+    // The edit lost the focus before the list's selection changed, as with a real click.
+    // The Ctrl-click notifies too.
+    EXPECT_EQ(eventLog,
+              (std::vector<std::string>{"killfocus 101", "selchange 102", "selchange 102"}));
+}
+
+TEST(WindowAutomation, KeysCarryTheirModifiers) {
+    // Backwards from the first control wraps to the last; Enter presses the focused button.
+    const DialogRun run = RunDialog("key Tab\n"
+                                    "dump\n"
+                                    "key Shift+Tab\n"
+                                    "dump\n"
+                                    "key Shift+Tab\n"
+                                    "dump\n"
+                                    "key Enter\n"
+                                    "dump\n");
+    ASSERT_EQ(run.lines.size(), 3u) << ::testing::PrintToString(run.lines);
+    EXPECT_TRUE(Has(run.lines[0], "\"focus\":102,")) << run.lines[0];
+    EXPECT_TRUE(Has(run.lines[1], "\"focus\":101,")) << run.lines[1];
+    EXPECT_TRUE(Has(run.lines[2], "\"focus\":2,")) << run.lines[2];
+    EXPECT_EQ(run.result, IDCANCEL);
+}
+
+TEST(WindowAutomation, EndOfInputCancelsEveryOpenWindow) {
+    const DialogRun run = RunDialog("click 104\n"
+                                    "dump\n");
+    ASSERT_EQ(run.lines.size(), 1u) << ::testing::PrintToString(run.lines);
+    EXPECT_TRUE(Has(run.lines[0], "\"caption\":\"Ask\",\"class\":\"#32770\"")) << run.lines[0];
+    EXPECT_TRUE(Has(run.lines[0], "{\"id\":65535,\"class\":\"Static\",\"text\":\"Sure?\""))
+        << run.lines[0];
+    // Escape does not close a box without Cancel: it is ended as cancelled.
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"killfocus 101", "ask 2"}));
+    EXPECT_EQ(run.result, IDCANCEL);
+}
+
+TEST(WindowAutomation, ChoosesFromAContextMenu) {
+    const DialogRun run = RunDialog("rclick 102\n"
+                                    "dump\n"
+                                    "menu 202\n"
+                                    "click 2\n");
+    ASSERT_EQ(run.lines.size(), 1u) << ::testing::PrintToString(run.lines);
+    EXPECT_TRUE(Has(run.lines[0], "\"class\":\"#32768\"")) << run.lines[0];
+    EXPECT_TRUE(Has(run.lines[0], "\"menu\":[{\"id\":201,\"text\":\"&First\",\"enabled\":true},"
+                                  "{\"separator\":true},{\"id\":202,\"text\":\"&Second\","
+                                  "\"enabled\":true}]"))
+        << run.lines[0];
+    // A right click leaves the focus where it was; the Cancel button takes it.
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"menu 202", "killfocus 101"}));
+    EXPECT_EQ(run.result, IDCANCEL);
+}
+
+TEST(WindowAutomation, SaysWhyALineDoesNothing) {
+    const DialogRun run = RunDialog("click 999\n"
+                                    "wave\n"
+                                    "menu 201\n"
+                                    "select 101 0\n"
+                                    "select 102 40\n");
+    EXPECT_EQ(run.lines,
+              (std::vector<std::string>{"{\"error\":\"no control 999 in the window\"}",
+                                        "{\"error\":\"unknown action: wave\"}",
+                                        "{\"error\":\"no menu is open\"}",
+                                        "{\"error\":\"control is not a list box\"}",
+                                        "{\"error\":\"no such items in the list box\"}"}));
+    EXPECT_EQ(run.result, IDCANCEL);
+}
+
+} // namespace
