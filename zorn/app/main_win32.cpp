@@ -3,6 +3,7 @@
 // in, lines out), so that scripts and tests drive it the same way, while every dialog a module
 // opens is a real one of the system's dialog manager.
 #include "arguments.h"
+#include "automation/window_automation.h"
 #include "line_loop.h"
 #include "platform/utf8.h"
 #include "print_line.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +53,11 @@ int main() {
         zorn::app::PrintHelp(stdout);
         return 0;
     }
+    // Headless, protocol lines drive the real windows that modules open; the command lines
+    // between them come from the same input.
+    std::optional<platform::ui::WindowAutomation> automation;
     if (parsed.options->headless) {
-        zorn::app::PrintLine(stderr, L"--headless is not available on Windows: the host's "
-                                     L"windows are the system's own.");
-        return kWrongArguments;
+        automation.emplace(std::cin, std::cout);
     }
     std::wstring error;
     if (!zorn::app::StartHost(*parsed.options, error)) {
