@@ -1,5 +1,6 @@
 #include "real_window_dump.h"
 
+#include "automation/list_box_dump.h"
 #include "automation/window_dump_json.h"
 
 namespace platform::ui {
@@ -23,26 +24,6 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
-DumpedList ListItems(HWND list) {
-    const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    const bool multiple = SendMessageW(list, LB_GETSELCOUNT, 0, 0) != LB_ERR;
-    const auto current = static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
-    DumpedList out;
-    for (int i = 0; i < count; ++i) {
-        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-        std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i),
-                     reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-        const bool selected =
-            multiple ? SendMessageW(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0 : i == current;
-        out.items.push_back({std::move(text), selected});
-    }
-    out.caret = static_cast<long>(SendMessageW(list, LB_GETCARETINDEX, 0, 0));
-    out.top = static_cast<long>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
-    return out;
-}
-
 DumpedControl Control(HWND control) {
     DumpedControl out;
     out.id = GetDlgCtrlID(control);
@@ -52,7 +33,7 @@ DumpedControl Control(HWND control) {
     out.visible = IsWindowVisible(control) != FALSE;
     out.rect = Rect(control);
     if (out.className == L"ListBox") {
-        out.list = ListItems(control);
+        out.list = ReadListBox(control);
     }
     return out;
 }
