@@ -1,6 +1,7 @@
 // The edit control against the real platform's: the clipboard (WM_COPY, WM_CUT, WM_PASTE and
 // the keys' control characters), undo, and what they notify.
 #include "desktop.h"
+#include "notifying_parent.h"
 
 #include "win/clipboard.h"
 #include "win/controls.h"
@@ -15,27 +16,7 @@
 
 namespace {
 
-std::vector<int>& Notifications() {
-    static std::vector<int> codes;
-    return codes;
-}
-
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && LOWORD(wParam) == 100) {
-        Notifications().push_back(HIWORD(wParam));
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-const wchar_t* ParentClass() {
-    static const bool registered = [] {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = ParentProc;
-        wc.lpszClassName = L"ConformanceParent";
-        return RegisterClassW(&wc) != 0;
-    }();
-    return registered ? L"ConformanceParent" : nullptr;
-}
+using conformance::Notifications;
 
 void PutOnClipboard(HWND owner, const std::wstring& text) {
     ASSERT_TRUE(OpenClipboard(owner));
@@ -66,11 +47,13 @@ std::wstring ClipboardText(HWND owner) {
 class Edit : public testing::Test {
 protected:
     void SetUp() override {
-        parent = CreateWindowExW(0, ParentClass(), L"Conformance", WS_POPUP | WS_VISIBLE, 0, 0, 400,
-                                 200, nullptr, nullptr, nullptr, nullptr);
+        parent = CreateWindowExW(0, conformance::NotifyingParentClass(), L"Conformance",
+                                 WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr, nullptr,
+                                 nullptr);
         ASSERT_NE(parent, nullptr);
         edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 300,
-                               24, parent, reinterpret_cast<HMENU>(100), nullptr, nullptr);
+                               24, parent, reinterpret_cast<HMENU>(conformance::kChildId), nullptr,
+                               nullptr);
         ASSERT_NE(edit, nullptr);
         SetFocus(edit);
         PutOnClipboard(parent, L"clip");

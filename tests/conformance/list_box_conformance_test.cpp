@@ -1,6 +1,7 @@
 // The list box against the real platform's: what its messages give, their errors, and which
 // of them notify.
 #include "desktop.h"
+#include "notifying_parent.h"
 
 #include "win/controls.h"
 #include "win/messages.h"
@@ -13,36 +14,18 @@
 
 namespace {
 
-std::vector<int>& Notifications() {
-    static std::vector<int> codes;
-    return codes;
-}
-
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && LOWORD(wParam) == 200) {
-        Notifications().push_back(HIWORD(wParam));
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-const wchar_t* ParentClass() {
-    static const bool registered = [] {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = ParentProc;
-        wc.lpszClassName = L"ListConformanceParent";
-        return RegisterClassW(&wc) != 0;
-    }();
-    return registered ? L"ListConformanceParent" : nullptr;
-}
+using conformance::Notifications;
 
 class ListBox : public testing::Test {
 protected:
     void Make(DWORD style) {
-        parent = CreateWindowExW(0, ParentClass(), L"Conformance", WS_POPUP | WS_VISIBLE, 0, 0, 400,
-                                 300, nullptr, nullptr, nullptr, nullptr);
+        parent = CreateWindowExW(0, conformance::NotifyingParentClass(), L"Conformance",
+                                 WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
+                                 nullptr);
         ASSERT_NE(parent, nullptr);
         list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | style, 0, 0,
-                               300, 200, parent, reinterpret_cast<HMENU>(200), nullptr, nullptr);
+                               300, 200, parent, reinterpret_cast<HMENU>(conformance::kChildId),
+                               nullptr, nullptr);
         ASSERT_NE(list, nullptr);
         for (const wchar_t* item : {L"beta", L"alpha", L"Gamma", L"delta", L"alphabet"}) {
             Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
