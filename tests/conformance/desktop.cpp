@@ -249,21 +249,23 @@ void Desktop::Script(std::vector<Step> steps) {
         } else if (const auto* type = std::get_if<CharStep>(&step)) {
             display_->display.Add(uitest::CharEvent(type->ch, ModifiersOf(type->modifiers)));
         } else if (auto* click = std::get_if<ClickStep>(&step)) {
-            // The point is found when the step comes, so the presses are given from there.
+            // The point is found when the step comes; the presses are the next input then.
             // A click's presses come at one moment, long after the last click's: two of them
             // are a double-click.
-            display_->display.Add(std::function<void()>([click = std::move(*click)] {
+            uitest::ScriptedDisplay& display = display_->display;
+            display.Add(std::function<void()>([&display, click = std::move(*click)] {
                 static std::uint32_t moment = 0;
                 moment += 60000;
                 const POINT at = click.at();
+                std::vector<uitest::Step> presses;
                 for (int n = 0; n < (click.twice ? 2 : 1); ++n) {
                     for (const MouseAction action : {MouseAction::LeftDown, MouseAction::LeftUp}) {
                         platform::ui::InputEvent event = uitest::MouseEvent(action, at.x, at.y);
                         event.time = moment;
-                        platform::ui::DispatchInput(event);
-                        platform::ui::ProcessPostedMessages();
+                        presses.emplace_back(event);
                     }
                 }
+                display.AddNext(std::move(presses));
             }));
         } else {
             display_->display.Add(std::move(std::get<std::function<void()>>(step)));

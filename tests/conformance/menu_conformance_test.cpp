@@ -133,6 +133,33 @@ TEST_F(PopupMenu, OfItemsWithTheSameLetterTheFirstIsChosen) {
     EXPECT_EQ(Track(TPM_RETURNCMD, {CharStep{L'c'}}), kAmber + 1);
 }
 
+// A click of the left button at the middle of the item at `position`, or beside the menu.
+std::vector<Step> ClickOn(HMENU menu, int position) {
+    return {conformance::ClickStep{[menu, position] {
+        RECT item{};
+        GetMenuItemRect(nullptr, menu, static_cast<UINT>(position < 0 ? 0 : position), &item);
+        if (position < 0) {
+            return POINT{item.right + 20, item.top}; // outside, to the right
+        }
+        return POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    }}};
+}
+
+std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(PopupMenu, ClicksChooseEnabledItemsOnly) {
+    const std::vector<Step> escape = {KeyStep{VK_ESCAPE}};
+    EXPECT_EQ(Track(TPM_RETURNCMD, ClickOn(menu, 2)), kBeta);
+    EXPECT_EQ(Track(TPM_RETURNCMD, ClickOn(menu, 3) + ClickOn(menu, 4)), kDelta); // Gamma: off
+    EXPECT_EQ(Track(TPM_RETURNCMD, ClickOn(menu, 1) + ClickOn(menu, 0)), kAlpha); // a separator
+    EXPECT_EQ(Track(TPM_RETURNCMD, ClickOn(menu, -1) + ClickOn(menu, 0)), 0);     // closed
+    Pump();
+    EXPECT_TRUE(Commands().empty());
+}
+
 TEST_F(PopupMenu, WithoutReturnCommandTheChoiceIsPosted) {
     EXPECT_EQ(Track(0, {CharStep{L't'}}), TRUE);
     EXPECT_TRUE(Commands().empty()); // posted, not sent

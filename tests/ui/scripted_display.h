@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
     ScriptedDisplay& operator=(const ScriptedDisplay&) = delete;
 
     void Add(Step step) { steps_.push_back(std::move(step)); }
+    // Steps given before all the others, as from a step that finds them when it comes.
+    void AddNext(std::vector<Step> steps) {
+        steps_.insert(steps_.begin(), std::make_move_iterator(steps.begin()),
+                      std::make_move_iterator(steps.end()));
+    }
     // Forgets the steps not yet given.
     void Clear() { steps_.clear(); }
     int width() const override { return width_; }

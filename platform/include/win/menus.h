@@ -43,6 +43,9 @@ UINT GetMenuItemID(HMENU menu, int position);
 int GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int maxCount, UINT flags);
 // Gives the previous state (MF_ENABLED, MF_GRAYED or MF_DISABLED) or -1.
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
+// The screen rectangle of the item at `position` of a pop-up menu while it is shown (the
+// window may be null); FALSE when the menu is not shown or has no such item.
+BOOL GetMenuItemRect(HWND window, HMENU menu, UINT position, LPRECT rect);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                     const RECT* excludeRect);
 

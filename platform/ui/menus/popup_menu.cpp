@@ -239,6 +239,21 @@ void RegisterPopupMenuClass() {
 
 } // namespace platform::ui
 
+BOOL GetMenuItemRect(HWND, HMENU menu, UINT position, LPRECT rect) {
+    const HWND popup = TopmostWindow(); // a shown menu is over every other window
+    const auto* state = StateOf<PopupState>(popup);
+    const auto* items = state != nullptr && state->menu == menu ? ItemsOf(*state) : nullptr;
+    if (items == nullptr || rect == nullptr || position >= items->size()) {
+        return FALSE;
+    }
+    RECT client{};
+    GetClientRect(popup, &client);
+    POINT origin{0, static_cast<LONG>(position)}; // one row an item
+    ClientToScreen(popup, &origin);
+    *rect = RECT{origin.x, origin.y, origin.x + client.right, origin.y + 1};
+    return TRUE;
+}
+
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
     const MenuData* data = FindMenu(menu);
     if (data == nullptr || !IsWindow(owner)) {
