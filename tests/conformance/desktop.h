@@ -1,12 +1,28 @@
 // What a conformance test needs before it can make windows: on the stand-in a display of its
-// own (no terminal), on Windows nothing more than the desktop.
+// own (no terminal), on Windows nothing more than the desktop. It also makes dialogs from
+// templates in memory and gives them the user's keys and clicks, each the platform's way.
 #pragma once
 
 #include "win/types.h"
 
 #include <memory>
+#include <vector>
 
 namespace conformance {
+
+// One control of a dialog template; WS_CHILD and WS_VISIBLE are added to its style.
+struct DialogControl {
+    const wchar_t* className; // "Button", "Static", "Edit" or "ListBox"
+    const wchar_t* text;
+    int id;
+    short x, y, cx, cy; // dialog units
+    DWORD style;
+};
+
+// Keys held with the one typed.
+enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
+
+using DialogProcedure = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 
 class Desktop {
 public:
@@ -17,6 +33,15 @@ public:
 
     // A key pressed with Shift and Ctrl held or not, as the window's procedure gets it.
     static void PressKey(HWND target, UINT virtualKey, bool shift, bool ctrl);
+
+    // A modeless dialog, shown, with the focus on its first tab stop.
+    static HWND MakeDialog(const std::vector<DialogControl>& controls, DialogProcedure proc);
+    // A key as the user types it where the focus is: through the message loop and the
+    // dialog manager of `dialog`. Letters and digits are given by their virtual key
+    // ('A', '7'); without Shift a letter types its small form.
+    static void Type(HWND dialog, UINT virtualKey, unsigned modifiers = kNoModifier);
+    // The left button pressed and released in the middle of `window`, through the loop.
+    static void Click(HWND dialog, HWND window);
 
 private:
     struct Display;
