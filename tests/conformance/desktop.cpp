@@ -40,7 +40,9 @@ public:
             Word(0);
         }
     }
-    const DLGTEMPLATE* Template() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
+    const DLGTEMPLATE* Template() const {
+        return reinterpret_cast<const DLGTEMPLATE*>(words_.data());
+    }
 
 private:
     std::vector<WORD> words_;
@@ -80,8 +82,8 @@ platform::ui::InputEvent EventOf(UINT virtualKey, unsigned modifiers) {
         return uitest::CharEvent(small ? virtualKey - 'A' + 'a' : virtualKey, mods);
     }
     using platform::ui::Key;
-    for (auto k = static_cast<std::uint16_t>(Key::Enter); k <= static_cast<std::uint16_t>(Key::Menu);
-         ++k) {
+    for (auto k = static_cast<std::uint16_t>(Key::Enter);
+         k <= static_cast<std::uint16_t>(Key::Menu); ++k) {
         const platform::ui::InputEvent event = uitest::KeyEvent(static_cast<Key>(k), mods);
         if (platform::ui::VirtualKeyOf(event) == virtualKey) {
             return event;
@@ -154,13 +156,18 @@ HWND Desktop::MakeDialog(const std::vector<DialogControl>& controls, DialogProce
 #else
     std::vector<platform::res::DialogItem> items;
     for (const DialogControl& control : controls) {
-        items.push_back(platform::res::DialogItem{control.className, control.text,
-                                                  static_cast<WORD>(control.id), control.x,
-                                                  control.y, control.cx, control.cy,
-                                                  control.style | WS_CHILD | WS_VISIBLE, 0});
+        items.push_back(platform::res::DialogItem{
+            control.className, control.text, static_cast<WORD>(control.id), control.x, control.y,
+            control.cx, control.cy, static_cast<DWORD>(control.style | WS_CHILD | WS_VISIBLE), 0});
     }
-    const platform::res::DialogTemplate tmpl{kDialogStyle, 0, 0, 0, kDialogWidth, kDialogHeight,
-                                             L"Conformance", items.data(),
+    const platform::res::DialogTemplate tmpl{kDialogStyle,
+                                             0,
+                                             0,
+                                             0,
+                                             kDialogWidth,
+                                             kDialogHeight,
+                                             L"Conformance",
+                                             items.data(),
                                              static_cast<UINT>(items.size())};
     return CreateDialogIndirectParamW(nullptr, &tmpl, nullptr, proc, 0);
 #endif
@@ -180,7 +187,8 @@ void Desktop::Type(HWND dialog, UINT virtualKey, unsigned modifiers) {
     // F10 and keys typed with Alt are system keys.
     const bool system = (modifiers & kAlt) != 0 || virtualKey == VK_F10;
     const UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
-    const LPARAM down = static_cast<LPARAM>(1 | (scan << 16) | ((modifiers & kAlt) != 0 ? 1u << 29 : 0));
+    const LPARAM down =
+        static_cast<LPARAM>(1 | (scan << 16) | ((modifiers & kAlt) != 0 ? 1u << 29 : 0));
     PostMessageW(KeyTarget(dialog), system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, down);
     Pump(dialog);
     held[virtualKey] = 0;

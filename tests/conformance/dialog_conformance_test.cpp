@@ -216,12 +216,13 @@ TEST_F(DialogKeys, EnterPressesTheDefaultAndEscapeCancels) {
     Type(VK_RETURN);
     EXPECT_TRUE(TakeCommands().empty());
 
-    // The focus given to a push button by SetFocus leaves the frame where it is, and Enter
-    // presses the default still.
+    // A push button that SetFocus gave the focus to: Windows presses it. Wine's frame stays
+    // where it was, and Enter presses the default.
     SendMessageW(dialog, DM_SETDEFID, IDOK, 0);
     SetFocus(Item(IDCANCEL));
     Type(VK_RETURN);
-    EXPECT_EQ(TakeCommands(), (Commands{{IDOK, BN_CLICKED}}));
+    EXPECT_EQ(TakeCommands(),
+              (Commands{{conformance::RunningUnderWine() ? IDOK : IDCANCEL, BN_CLICKED}}));
 }
 
 TEST_F(DialogKeys, WithoutADefaultEnterSendsIdOk) {
@@ -233,14 +234,14 @@ TEST_F(DialogKeys, WithoutADefaultEnterSendsIdOk) {
 
 TEST_F(DialogKeys, TheDefaultFrameFollowsTheFocusedPushButton) {
     const std::vector<std::pair<unsigned, std::vector<int>>> steps{
-        {0, {IDOK}},         // kApply
-        {0, {IDOK}},         // kRed
-        {0, {IDOK}},         // kList
-        {0, {IDOK}},         // IDOK
-        {0, {IDCANCEL}},     // IDCANCEL
-        {0, {kMore}},        // kMore
-        {0, {IDOK}},         // kName
-        {kShift, {kMore}},   // kMore
+        {0, {IDOK}},       // kApply
+        {0, {IDOK}},       // kRed
+        {0, {IDOK}},       // kList
+        {0, {IDOK}},       // IDOK
+        {0, {IDCANCEL}},   // IDCANCEL
+        {0, {kMore}},      // kMore
+        {0, {IDOK}},       // kName
+        {kShift, {kMore}}, // kMore
     };
     for (const auto& [modifiers, framed] : steps) {
         Type(VK_TAB, modifiers);
@@ -255,21 +256,24 @@ TEST_F(DialogKeys, TheDefaultFrameFollowsTheFocusedPushButton) {
     TakeCommands();
     Type(VK_RETURN);
     EXPECT_EQ(TakeCommands(), (Commands{{IDCANCEL, BN_CLICKED}}));
-    // A click, and a push button's mnemonic, focus the button without moving the frame.
+    // A click, and a push button's mnemonic, focus the button: on Windows the frame goes
+    // with the focus however it moves, in Wine only when the dialog manager moves it.
+    const bool wine = conformance::RunningUnderWine();
     Type(VK_TAB, kShift);
     EXPECT_EQ(Framed(), std::vector<int>{IDOK});
     Desktop::Click(dialog, Item(IDCANCEL));
     EXPECT_EQ(Focused(), IDCANCEL);
-    EXPECT_EQ(Framed(), std::vector<int>{IDOK});
+    EXPECT_EQ(Framed(), std::vector<int>{wine ? IDOK : IDCANCEL});
     Type('M', kAlt);
     EXPECT_EQ(Focused(), kMore);
-    EXPECT_EQ(Framed(), std::vector<int>{IDOK});
+    EXPECT_EQ(Framed(), std::vector<int>{wine ? IDOK : int{kMore}});
     Type(VK_RETURN);
     EXPECT_EQ(TakeCommands(), (Commands{{IDCANCEL, BN_CLICKED},
                                         {kMore, BN_SETFOCUS},
                                         {kMore, BN_CLICKED},
-                                        {IDOK, BN_CLICKED}}));
+                                        {wine ? IDOK : int{kMore}, BN_CLICKED}}));
     // BM_SETSTYLE draws a frame without making a default.
+    SetFocus(Item(kName));
     SendMessageW(Item(IDCANCEL), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     EXPECT_EQ(Framed(), (std::vector<int>{IDOK, IDCANCEL}));
     EXPECT_EQ(SendMessageW(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
@@ -289,10 +293,17 @@ TEST_F(DialogKeys, WhatEachControlWants) {
     for (const auto& [id, code] : codes) {
         EXPECT_EQ(SendMessageW(Item(id), WM_GETDLGCODE, 0, 0), code) << "control " << id;
     }
-    const HWND notes = CreateWindowExW(0, L"Edit", L"", WS_CHILD | ES_MULTILINE, 0, 0, 10, 10,
-                                       dialog, nullptr, nullptr, nullptr);
-    EXPECT_EQ(SendMessageW(notes, WM_GETDLGCODE, 0, 0),
-              DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTALLKEYS);
+    const LRESULT multiline = DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS;
+    const HWND notes = CreateWindowExW(0, L"Edit", L"", WS_CHILD | ES_MULTILINE | ES_WANTRETURN, 0,
+                                       0, 10, 10, dialog, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SendMessageW(notes, WM_GETDLGCODE, 0, 0), multiline | DLGC_WANTALLKEYS);
+    // Without ES_WANTRETURN Windows's multi-line edit still wants every key and gives Tab,
+    // Enter and Escape back to the dialog itself; the stand-in's leaves them to the dialog
+    // manager, with the same result for the user.
+    const HWND text = CreateWindowExW(0, L"Edit", L"", WS_CHILD | ES_MULTILINE, 0, 0, 10, 10,
+                                      dialog, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SendMessageW(text, WM_GETDLGCODE, 0, 0),
+              multiline | (conformance::RunningUnderWine() ? DLGC_WANTALLKEYS : 0));
 }
 
 TEST_F(DialogKeys, AltAndAMnemonicPressesAButtonOrMovesPastALabel) {
@@ -313,8 +324,8 @@ TEST_F(DialogKeys, AltAndAMnemonicPressesAButtonOrMovesPastALabel) {
     EXPECT_EQ(Focused(), IDOK);
     Type('F', kAlt); // a group box is a label too
     EXPECT_EQ(Focused(), IDOK);
-    EXPECT_EQ(TakeCommands(), (Commands{{kApply, BN_CLICKED}, {kGreen, BN_CLICKED},
-                                        {kBlue, BN_CLICKED}}));
+    EXPECT_EQ(TakeCommands(),
+              (Commands{{kApply, BN_CLICKED}, {kGreen, BN_CLICKED}, {kBlue, BN_CLICKED}}));
     Type('O', kAlt);
     EXPECT_EQ(TakeCommands(), (Commands{{IDOK, BN_CLICKED}}));
     // A disabled button's letter and a letter no control has do nothing.
@@ -389,8 +400,8 @@ TEST_F(Buttons, CheckBoxesByMessageKeyAndClick) {
     EXPECT_EQ(Check(kApply), BST_CHECKED);
     Desktop::Click(dialog, Item(kApply));
     EXPECT_EQ(Check(kApply), BST_UNCHECKED);
-    EXPECT_EQ(TakeCommands(), (Commands{{kApply, BN_CLICKED}, {kApply, BN_CLICKED},
-                                        {kApply, BN_CLICKED}}));
+    EXPECT_EQ(TakeCommands(),
+              (Commands{{kApply, BN_CLICKED}, {kApply, BN_CLICKED}, {kApply, BN_CLICKED}}));
     EXPECT_EQ(SendMessageW(Item(kApply), BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
     // A push button has no check.
     SendMessageW(Item(IDCANCEL), BM_SETCHECK, BST_CHECKED, 0);
