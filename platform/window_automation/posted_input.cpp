@@ -25,6 +25,8 @@ constexpr KeyCode kKeys[] = {
     {Key::Menu, VK_APPS, true},
 };
 
+constexpr UINT kKeyF1Message = 0x004D; // WM_KEYF1, which the SDK's headers leave out
+
 // The key state before the last posted key, put back once that key was handled.
 std::optional<std::array<BYTE, 256>> savedKeyState;
 
@@ -103,6 +105,11 @@ void PostKey(HWND target, const InputEvent& key) {
                         (extended ? 1 << 24 : 0) | (alt ? 1 << 29 : 0);
     const LPARAM up = down | (1 << 30) | static_cast<LPARAM>(1u << 31);
     PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, down);
+    // The system's input handling adds WM_KEYF1 to a real F1 press (DefWindowProc makes it
+    // WM_HELP); a posted key does not get it.
+    if (vk == VK_F1 && !alt) {
+        PostMessageW(target, kKeyF1Message, 0, 0);
+    }
     PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, vk, up);
 }
 

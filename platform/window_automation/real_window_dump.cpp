@@ -24,6 +24,25 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+// A combo box's choices as a list's items, the chosen one selected: the file dialogs' filter
+// choice is one on Windows.
+DumpedList ReadComboBox(HWND box) {
+    const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
+    const auto current = static_cast<int>(SendMessageW(box, CB_GETCURSEL, 0, 0));
+    DumpedList out;
+    for (int i = 0; i < count; ++i) {
+        const auto length = SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+        SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+        out.items.push_back({std::move(text), i == current});
+    }
+    out.caret = current;
+    out.top = static_cast<long>(SendMessageW(box, CB_GETTOPINDEX, 0, 0));
+    return out;
+}
+
 DumpedControl Control(HWND control) {
     DumpedControl out;
     out.id = GetDlgCtrlID(control);
@@ -34,6 +53,8 @@ DumpedControl Control(HWND control) {
     out.rect = Rect(control);
     if (out.className == L"ListBox") {
         out.list = ReadListBox(control);
+    } else if (out.className == L"ComboBox") {
+        out.list = ReadComboBox(control);
     }
     return out;
 }

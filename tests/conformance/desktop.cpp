@@ -1,15 +1,17 @@
 #include "desktop.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "win/dialogs.h"
+#include "win/menus.h"
 #include "win/messages.h"
 #include "win/window.h"
 
 #ifndef _WIN32
 #include "core/input_state.h"
+#include "core/modal_loop.h"
 #include "scripted_display.h"
-#include "system/key_translation.h"
 #endif
 
 namespace conformance {
@@ -70,37 +72,263 @@ HWND KeyTarget(HWND dialog) {
     const HWND focus = GetFocus();
     return focus != nullptr ? focus : dialog;
 }
-#else
-platform::ui::InputEvent EventOf(UINT virtualKey, unsigned modifiers) {
-    std::uint8_t mods = 0;
-    mods |= (modifiers & kShift) != 0 ? platform::ui::kModShift : 0;
-    mods |= (modifiers & kCtrl) != 0 ? platform::ui::kModCtrl : 0;
-    mods |= (modifiers & kAlt) != 0 ? platform::ui::kModAlt : 0;
-    const bool letter = virtualKey >= 'A' && virtualKey <= 'Z';
-    if (letter || (virtualKey >= '0' && virtualKey <= '9') || virtualKey == VK_SPACE) {
-        const bool small = letter && (modifiers & kShift) == 0;
-        return uitest::CharEvent(small ? virtualKey - 'A' + 'a' : virtualKey, mods);
-    }
-    using platform::ui::Key;
-    for (auto k = static_cast<std::uint16_t>(Key::Enter);
-         k <= static_cast<std::uint16_t>(Key::Menu); ++k) {
-        const platform::ui::InputEvent event = uitest::KeyEvent(static_cast<Key>(k), mods);
-        if (platform::ui::VirtualKeyOf(event) == virtualKey) {
-            return event;
-        }
-    }
-    return uitest::KeyEvent(Key::None, mods);
-}
 #endif
 
 } // namespace
 
 #ifdef _WIN32
 struct Desktop::Display {};
+
+namespace {
+
+// The steps for the modal window, given by a thread timer: its messages come in every modal
+// loop (dialogs', message boxes', menus') once the input before them has been handled.
+std::deque<Step>& Pending() {
+    static std::deque<Step> steps;
+    return steps;
+}
+UINT_PTR timer = 0;
+int idleTicks = 0;
+
+constexpr int kTickMs = 20;
+constexpr int kIdleTicksBeforeEnd = 100;
+
+struct ModalSearch {
+    HWND dialog = nullptr;
+    bool menu = false;
+};
+
+BOOL CALLBACK FindModal(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<ModalSearch*>(param);
+    wchar_t name[16] = {};
+    if (!IsWindowVisible(window) || GetClassNameW(window, name, 16) == 0) {
+        return TRUE;
+    }
+    if (std::wstring(name) == L"#32768") {
+        search->menu = true;
+    } else if (std::wstring(name) == L"#32770" && IsWindowEnabled(window)) {
+        search->dialog = window; // the innermost: the only one still enabled
+    }
+    return TRUE;
+}
+
+ModalSearch ModalWindow() {
+    ModalSearch search;
+    EnumThreadWindows(GetCurrentThreadId(), &FindModal, reinterpret_cast<LPARAM>(&search));
+    return search;
+}
+
+bool ExtendedKey(UINT vk) {
+    switch (vk) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_APPS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AddKey(std::vector<INPUT>& inputs, UINT vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(vk);
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (ExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+    inputs.push_back(input);
+}
+
+// The key down and up inside its modifiers' down and up, as real input.
+void SendKey(UINT vk, unsigned modifiers) {
+    const UINT held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < 3; ++i) {
+        if ((modifiers & (1 << i)) != 0) {
+            AddKey(inputs, held[i], false);
+        }
+    }
+    AddKey(inputs, vk, false);
+    AddKey(inputs, vk, true);
+    for (int i = 2; i >= 0; --i) {
+        if ((modifiers & (1 << i)) != 0) {
+            AddKey(inputs, held[i], true);
+        }
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SendClick(POINT at, bool twice) {
+    SetCursorPos(at.x, at.y);
+    std::vector<INPUT> inputs;
+    for (int n = 0; n < (twice ? 2 : 1); ++n) {
+        for (const DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+            INPUT input{};
+            input.type = INPUT_MOUSE;
+            input.mi.dwFlags = flag;
+            inputs.push_back(input);
+        }
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void RunStep(const Step& step) {
+    if (const auto* press = std::get_if<KeyStep>(&step)) {
+        SendKey(press->virtualKey, press->modifiers);
+    } else if (const auto* type = std::get_if<CharStep>(&step)) {
+        const SHORT scan = VkKeyScanW(type->ch);
+        const unsigned shift = (HIBYTE(scan) & 1) != 0 ? kShift : kNoModifier;
+        SendKey(LOBYTE(scan), type->modifiers | shift);
+    } else if (const auto* click = std::get_if<ClickStep>(&step)) {
+        SendClick(click->at, click->twice);
+    } else {
+        std::get<std::function<void()>>(step)();
+    }
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    const ModalSearch modal = ModalWindow();
+    if (modal.dialog == nullptr && !modal.menu) {
+        if (Pending().empty()) {
+            KillTimer(nullptr, timer);
+            timer = 0;
+        }
+        return;
+    }
+    if (!Pending().empty()) {
+        // One step a tick: the input it gave is handled before the next tick comes.
+        const Step step = std::move(Pending().front());
+        Pending().pop_front();
+        RunStep(step);
+        idleTicks = 0;
+        return;
+    }
+    if (++idleTicks < kIdleTicksBeforeEnd) {
+        return;
+    }
+    // Out of steps and still up: ended without an answer, so that the test fails, not hangs.
+    if (modal.menu) {
+        EndMenu();
+    } else {
+        EndDialog(modal.dialog, 0);
+    }
+}
+
+} // namespace
+
+void Desktop::Script(std::vector<Step> steps) {
+    Pending().clear();
+    for (Step& step : steps) {
+        Pending().push_back(std::move(step));
+    }
+    idleTicks = 0;
+    if (timer == 0) {
+        timer = SetTimer(nullptr, 0, kTickMs, &Tick);
+    }
+}
+
 #else
 struct Desktop::Display {
     uitest::ScriptedDisplay display;
 };
+
+namespace {
+
+using platform::ui::Key;
+
+Key KeyOf(UINT vk) {
+    switch (vk) {
+    case VK_RETURN:
+        return Key::Enter;
+    case VK_ESCAPE:
+        return Key::Escape;
+    case VK_TAB:
+        return Key::Tab;
+    case VK_BACK:
+        return Key::Backspace;
+    case VK_DELETE:
+        return Key::Delete;
+    case VK_INSERT:
+        return Key::Insert;
+    case VK_HOME:
+        return Key::Home;
+    case VK_END:
+        return Key::End;
+    case VK_PRIOR:
+        return Key::PageUp;
+    case VK_NEXT:
+        return Key::PageDown;
+    case VK_UP:
+        return Key::Up;
+    case VK_DOWN:
+        return Key::Down;
+    case VK_LEFT:
+        return Key::Left;
+    case VK_RIGHT:
+        return Key::Right;
+    case VK_APPS:
+        return Key::Menu;
+    default:
+        if (vk >= VK_F1 && vk <= VK_F12) {
+            return static_cast<Key>(static_cast<UINT>(Key::F1) + vk - VK_F1);
+        }
+        return Key::None;
+    }
+}
+
+std::uint8_t ModifiersOf(unsigned modifiers) {
+    return static_cast<std::uint8_t>(((modifiers & kShift) ? platform::ui::kModShift : 0) |
+                                     ((modifiers & kCtrl) ? platform::ui::kModCtrl : 0) |
+                                     ((modifiers & kAlt) ? platform::ui::kModAlt : 0));
+}
+
+} // namespace
+
+namespace {
+
+platform::ui::InputEvent EventOf(UINT virtualKey, unsigned modifiers) {
+    const bool letter = virtualKey >= 'A' && virtualKey <= 'Z';
+    if (letter || (virtualKey >= '0' && virtualKey <= '9') || virtualKey == VK_SPACE) {
+        const bool small = letter && (modifiers & kShift) == 0;
+        return uitest::CharEvent(small ? virtualKey - 'A' + 'a' : virtualKey,
+                                 ModifiersOf(modifiers));
+    }
+    return uitest::KeyEvent(KeyOf(virtualKey), ModifiersOf(modifiers));
+}
+
+} // namespace
+
+void Desktop::Script(std::vector<Step> steps) {
+    using platform::ui::MouseAction;
+    display_->display.Clear();
+    platform::ui::ResetEndOfInput();
+    for (Step& step : steps) {
+        if (const auto* press = std::get_if<KeyStep>(&step)) {
+            const std::uint8_t modifiers = ModifiersOf(press->modifiers);
+            display_->display.Add(press->virtualKey == VK_SPACE
+                                      ? uitest::CharEvent(U' ', modifiers)
+                                      : uitest::KeyEvent(KeyOf(press->virtualKey), modifiers));
+        } else if (const auto* type = std::get_if<CharStep>(&step)) {
+            display_->display.Add(uitest::CharEvent(type->ch, ModifiersOf(type->modifiers)));
+        } else if (const auto* click = std::get_if<ClickStep>(&step)) {
+            for (int n = 0; n < (click->twice ? 2 : 1); ++n) {
+                display_->display.Add(
+                    uitest::MouseEvent(MouseAction::LeftDown, click->at.x, click->at.y));
+                display_->display.Add(
+                    uitest::MouseEvent(MouseAction::LeftUp, click->at.x, click->at.y));
+            }
+        } else {
+            display_->display.Add(std::move(std::get<std::function<void()>>(step)));
+        }
+    }
+}
 #endif
 
 Desktop::Desktop() : display_(std::make_unique<Display>()) {}

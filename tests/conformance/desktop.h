@@ -5,10 +5,32 @@
 
 #include "win/types.h"
 
+#include <functional>
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace conformance {
+
+// Keys held with the one typed.
+enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
+
+// A key that is no character (VK_UP, VK_RETURN ...), pressed with modifiers held.
+struct KeyStep {
+    UINT virtualKey;
+    unsigned modifiers = kNoModifier;
+};
+// A character key, as the user types it.
+struct CharStep {
+    wchar_t ch;
+    unsigned modifiers = kNoModifier;
+};
+// A click of the left button (or two, a double-click) at a point of the screen.
+struct ClickStep {
+    POINT at;
+    bool twice = false;
+};
+using Step = std::variant<KeyStep, CharStep, ClickStep, std::function<void()>>;
 
 // One control of a dialog template; WS_CHILD and WS_VISIBLE are added to its style.
 struct DialogControl {
@@ -18,9 +40,6 @@ struct DialogControl {
     short x, y, cx, cy; // dialog units
     DWORD style;
 };
-
-// Keys held with the one typed.
-enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
 
 using DialogProcedure = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 
@@ -33,6 +52,12 @@ public:
 
     // A key pressed with Shift and Ctrl held or not, as the window's procedure gets it.
     static void PressKey(HWND target, UINT virtualKey, bool shift, bool ctrl);
+
+    // Input for the modal window that the test opens next (a message box, a dialog, a menu),
+    // given as the user would once it is up; the functions run between the inputs. A window
+    // still up when the steps have run out is ended without an answer; steps left from an
+    // earlier script are dropped.
+    void Script(std::vector<Step> steps);
 
     // A modeless dialog, shown, with the focus on its first tab stop.
     static HWND MakeDialog(const std::vector<DialogControl>& controls, DialogProcedure proc);

@@ -6,7 +6,6 @@ namespace {
 
 using korvel::test::RunZorn;
 using korvel::test::ZornRun;
-using Lines = std::vector<std::string>;
 
 ZornRun Input(const std::string& input) {
     ZornRun run;

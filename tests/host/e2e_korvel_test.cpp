@@ -9,7 +9,6 @@ using korvel::test::BinFolder;
 using korvel::test::ProgramFolder;
 using korvel::test::TempFolder;
 using korvel::test::ZornRun;
-using Lines = std::vector<std::string>;
 
 const std::string kCatalogueMissing =
     "The variable catalogue korvel.dat is not on the support path.";
@@ -17,7 +16,7 @@ const std::string kCatalogueMissing =
 class KorvelTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(BinFolder() / "korvel.so")) {
+        if (!std::filesystem::exists(BinFolder() / korvel::test::LibraryFile("korvel"))) {
             GTEST_SKIP() << "korvel.so is not built";
         }
     }
@@ -37,7 +36,8 @@ TEST_F(KorvelTest, IsLoadedByDefaultAndCanBeUnloaded) {
     run.args = {"--support-path", empty.path().string()};
     run.input = "MODULES\nUNLOAD korvel\nKORVEL\nMODULES\n";
     EXPECT_EQ(RunLines(run),
-              (Lines{"Loaded modules:", "  korvel  " + (BinFolder() / "korvel.so").string(),
+              (Lines{"Loaded modules:",
+                     "  korvel  " + (BinFolder() / korvel::test::LibraryFile("korvel")).string(),
                      "Module korvel unloaded.", Unknown("KORVEL"), "No modules are loaded."}));
 }
 

@@ -5,7 +5,6 @@ namespace {
 
 using korvel::test::TempFolder;
 using korvel::test::ZornRun;
-using Lines = std::vector<std::string>;
 
 ZornRun Loading(const std::vector<std::string>& kinds, const std::string& input) {
     ZornRun run;

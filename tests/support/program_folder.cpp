@@ -7,7 +7,7 @@ namespace {
 
 // The platform takes the host's module folder from where the program really is, and a
 // module's own folder from the path it was loaded by: so these two are copies, not links.
-const std::set<std::string> kCopied = {"zorn", "korvel.so"};
+const std::set<std::string> kCopied = {ProgramFile("zorn"), LibraryFile("korvel")};
 
 } // namespace
 
@@ -25,9 +25,19 @@ ProgramFolder::ProgramFolder(const std::set<std::string>& leftOut) {
     }
 }
 
+std::filesystem::path ProgramFolder::Program() const {
+    return folder_ / ProgramFile("zorn");
+}
+
 void ProgramFolder::Link(const std::string& name, const std::string& library) const {
-    std::filesystem::create_symlink(BinFolder() / (library.empty() ? name : library),
-                                    folder_ / name);
+    const std::filesystem::path target = BinFolder() / (library.empty() ? name : library);
+#ifdef _WIN32
+    // Windows takes a library's folder from the name it was found by: a hard link is then as
+    // good as a copy.
+    std::filesystem::create_hard_link(target, folder_ / name);
+#else
+    std::filesystem::create_symlink(target, folder_ / name);
+#endif
 }
 
 void ProgramFolder::Remove(const std::string& name) const {

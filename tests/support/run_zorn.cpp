@@ -9,9 +9,12 @@
 namespace korvel::test {
 namespace {
 
+// Absolute, so that it holds in any working folder: under Wine a test gets its folders as
+// the build machine's paths ("/work/..."), which name a drive only from where they are read.
 std::filesystem::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
-    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+    return value != nullptr && *value != '\0' ? std::filesystem::absolute(value)
+                                              : std::filesystem::path();
 }
 
 bool NamesProfile(const ZornRun& run) {
@@ -34,7 +37,23 @@ std::filesystem::path SupportFolder() {
 }
 
 std::filesystem::path ZornProgram() {
-    return BinFolder() / "zorn";
+    return BinFolder() / ProgramFile("zorn");
+}
+
+std::string ProgramFile(const std::string& name) {
+#ifdef _WIN32
+    return name + ".exe";
+#else
+    return name;
+#endif
+}
+
+std::string LibraryFile(const std::string& name) {
+#ifdef _WIN32
+    return name + ".dll";
+#else
+    return name + ".so";
+#endif
 }
 
 ProcessResult RunZorn(const ZornRun& run) {

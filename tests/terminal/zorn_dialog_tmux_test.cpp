@@ -60,7 +60,8 @@ TEST_F(ZornDialogInTmux, RightClickOnTheListOpensItsMenu) {
     ASSERT_GE(x, 0) << tmux->Capture();
     tmux->RightClick(x, y);
     ASSERT_TRUE(tmux->WaitFor("Select all")) << tmux->Capture();
-    tmux->SendKeys({"Enter"});
+    // The menu opens with nothing highlighted: Down goes to its first item.
+    tmux->SendKeys({"Down", "Enter"});
     EXPECT_TRUE(tmux->WaitFor("menu: 4 selected")) << tmux->Capture();
     EXPECT_TRUE(tmux->WaitUntilGone("Select all")) << tmux->Capture();
 }

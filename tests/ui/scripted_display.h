@@ -25,6 +25,8 @@ public:
     ScriptedDisplay& operator=(const ScriptedDisplay&) = delete;
 
     void Add(Step step) { steps_.push_back(std::move(step)); }
+    // Forgets the steps not yet given.
+    void Clear() { steps_.clear(); }
     int width() const override { return width_; }
     int height() const override { return height_; }
     // The size it gives from now on, as a terminal does that the user resizes.

@@ -75,6 +75,9 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CONTEXTMENU:
         ShowMenu(dialog, lParam);
         return TRUE;
+    case WM_HELP:
+        Log("help " + std::to_string(reinterpret_cast<const HELPINFO*>(lParam)->iCtrlId));
+        return TRUE;
     default:
         return FALSE;
     }
@@ -146,6 +149,16 @@ TEST(WindowAutomation, KeysCarryTheirModifiers) {
     EXPECT_TRUE(Has(run.lines[1], "\"focus\":101,")) << run.lines[1];
     EXPECT_TRUE(Has(run.lines[2], "\"focus\":2,")) << run.lines[2];
     EXPECT_EQ(run.result, IDCANCEL);
+}
+
+TEST(WindowAutomation, F1AsksForHelpOnTheFocusedControl) {
+    const DialogRun run = RunDialog("key F1\n"
+                                    "key Tab\n"
+                                    "key F1\n"
+                                    "key Alt+F1\n"
+                                    "click 2\n");
+    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"help 101", "killfocus 101", "help 102"}));
 }
 
 TEST(WindowAutomation, EndOfInputCancelsEveryOpenWindow) {

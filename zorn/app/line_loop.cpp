@@ -4,24 +4,31 @@
 #include "zorn/command_line.h"
 
 #include <cstdio>
-#include <string>
 
 namespace zorn::app {
 
-void RunLineLoop(std::istream& input) {
+std::optional<std::wstring> ReadInputLine(std::istream& input) {
     std::string line;
+    if (!std::getline(input, line)) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return platform::Utf8ToWide(line);
+}
+
+void RunLineLoop(std::istream& input) {
     while (true) {
         const std::string prompt = platform::WideToUtf8(CurrentPrompt());
         std::fwrite(prompt.data(), 1, prompt.size(), stdout);
         std::fflush(stdout);
-        if (!std::getline(input, line)) {
+        const auto line = ReadInputLine(input);
+        if (!line) {
             std::fputc('\n', stdout);
             return;
         }
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (!ExecuteCommandLine(platform::Utf8ToWide(line))) {
+        if (!ExecuteCommandLine(*line)) {
             return;
         }
     }

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <istream>
+#include <optional>
+#include <string>
 
 namespace zorn::app {
 
 void RunLineLoop(std::istream& input);
+
+// The next line of the input without its line end (a CR before the LF too); none at the end.
+std::optional<std::wstring> ReadInputLine(std::istream& input);
 
 } // namespace zorn::app

@@ -9,6 +9,8 @@
 #include "print_line.h"
 #include "startup.h"
 #include "usage.h"
+#include "zorn/command_line.h"
+#include "zorn/modules.h"
 
 #include <windows.h>
 // After windows.h, which it needs.
@@ -37,6 +39,30 @@ std::vector<std::string> Arguments() {
     return arguments;
 }
 
+// What modules posted to their windows, handled before the next command line.
+void HandlePostedMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// Headless, the host gives the lines it gives on Linux: no prompt between them. Once a modal
+// window has read the end of the input (and was cancelled), the host quits.
+void ReadHeadlessCommandLines(const platform::ui::WindowAutomation& automation) {
+    for (;;) {
+        HandlePostedMessages();
+        if (automation.InputEnded()) {
+            return;
+        }
+        const auto line = zorn::app::ReadInputLine(std::cin);
+        if (!line || !zorn::ExecuteCommandLine(*line)) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int main() {
@@ -58,13 +84,19 @@ int main() {
     std::optional<platform::ui::WindowAutomation> automation;
     if (parsed.options->headless) {
         automation.emplace(std::cin, std::cout);
+        // The modules' beeps become events on the output, as the stand-in's are.
+        zorn::OnModuleLoaded([&automation](HMODULE module) { automation->ReportBeepsOf(module); });
     }
     std::wstring error;
     if (!zorn::app::StartHost(*parsed.options, error)) {
         zorn::app::PrintLine(stderr, error);
         return kStartFailed;
     }
-    zorn::app::RunLineLoop(std::cin);
+    if (automation) {
+        ReadHeadlessCommandLines(*automation);
+    } else {
+        zorn::app::RunLineLoop(std::cin);
+    }
     zorn::app::StopHost();
     return 0;
 }

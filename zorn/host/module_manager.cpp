@@ -120,6 +120,9 @@ bool ModuleManager::Load(const std::wstring& nameOrPath) {
         PrintHostText(missing ? text::kModuleNotFound : text::kModuleNotLibrary, nameOrPath);
         return false;
     }
+    if (loadObserver_) {
+        loadObserver_(handle);
+    }
     auto module = std::make_unique<Module>();
     module->handle = handle;
     const std::filesystem::path path = ToPath(ModuleFileName(handle));
@@ -169,6 +172,10 @@ void ModuleManager::Stop(Module* module) {
     CommandStack::Instance().RemoveOwnedBy(module);
     FreeLibrary(module->handle);
     std::erase_if(modules_, [&](const auto& m) { return m.get() == module; });
+}
+
+void ModuleManager::SetLoadObserver(std::function<void(HMODULE)> observer) {
+    loadObserver_ = std::move(observer);
 }
 
 UnloadResult ModuleManager::Unload(std::wstring_view name) {
@@ -237,6 +244,10 @@ void SetModuleFolder(const std::filesystem::path& folder) {
 
 bool LoadModule(const std::wstring& nameOrPath) {
     return ModuleManager::Instance().Load(nameOrPath);
+}
+
+void OnModuleLoaded(std::function<void(HMODULE)> observer) {
+    ModuleManager::Instance().SetLoadObserver(std::move(observer));
 }
 
 void UnloadAllModules() {

@@ -5,6 +5,7 @@
 #include "win/types.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ public:
 
     void SetFolder(const std::filesystem::path& folder);
     bool Load(const std::wstring& nameOrPath);
+    void SetLoadObserver(std::function<void(HMODULE)> observer);
     // UNLOAD: only a module that has unlocked itself, and none whose code is running.
     UnloadResult Unload(std::wstring_view name);
     void UnloadAll();
@@ -47,6 +49,7 @@ private:
     void Stop(Module* module);
 
     std::vector<std::unique_ptr<Module>> modules_;
+    std::function<void(HMODULE)> loadObserver_;
 };
 
 } // namespace zorn

@@ -1,9 +1,9 @@
 #include "dialogs/dialog_units.h"
+#include "platform/painter.h"
+#include "platform/window_system.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
-#include "platform/painter.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 #include "wrapping/wrap.h"
 
 #include <algorithm>
@@ -95,8 +95,9 @@ void Layout(Box& box, const wchar_t* text, const wchar_t* caption, UINT type) {
     }
     int x = (width - buttonsWidth) / 2;
     for (std::size_t i = 0; i < box.buttons.size(); ++i) {
+        // The buttons are one group: the arrows go round them and pass nothing else.
         const DWORD style =
-            WS_VISIBLE | WS_TABSTOP |
+            WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) |
             (static_cast<int>(i) == box.defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         box.items.push_back({L"Button", box.buttons[i].text, static_cast<WORD>(box.buttons[i].id),
                              static_cast<short>(x * 4), static_cast<short>((height - 2) * 8),

@@ -30,13 +30,17 @@ const std::vector<MenuItemData>* ItemsOf(const PopupState& state) {
     return data ? &data->items : nullptr;
 }
 
+// A disabled item closes the menu without a command; a sub-menu's item does nothing.
 void Choose(PopupState& state, int index) {
     const auto* items = ItemsOf(state);
-    if (items == nullptr || index < 0 || index >= static_cast<int>(items->size()) ||
-        !(*items)[static_cast<std::size_t>(index)].IsCommand()) {
+    if (items == nullptr || index < 0 || index >= static_cast<int>(items->size())) {
         return;
     }
-    state.chosen = (*items)[static_cast<std::size_t>(index)].id;
+    const MenuItemData& item = (*items)[static_cast<std::size_t>(index)];
+    if (item.IsSeparator() || item.popup != nullptr) {
+        return;
+    }
+    state.chosen = item.IsEnabled() ? item.id : 0;
     state.done = true;
 }
 
@@ -46,7 +50,8 @@ void Step(PopupState& state, int direction) {
         return;
     }
     const int count = static_cast<int>(items->size());
-    int at = state.highlighted;
+    // With nothing highlighted, Up starts from the last item.
+    int at = state.highlighted < 0 && direction < 0 ? count : state.highlighted;
     for (int n = 0; n < count; ++n) {
         at = ((at + direction) % count + count) % count;
         if (!(*items)[static_cast<std::size_t>(at)].IsSeparator()) {
@@ -56,19 +61,25 @@ void Step(PopupState& state, int direction) {
     }
 }
 
+// The letter after the first single `&` ("&&" is an ampersand); an item without one has no
+// letter.
 wchar_t MnemonicOf(const std::wstring& text) {
-    const std::size_t amp = text.find(L'&');
-    if (amp != std::wstring::npos && amp + 1 < text.size()) {
-        return text[amp + 1];
+    for (std::size_t at = text.find(L'&'); at != std::wstring::npos && at + 1 < text.size();
+         at = text.find(L'&', at + 2)) {
+        if (text[at + 1] != L'&') {
+            return text[at + 1];
+        }
     }
-    return text.empty() ? 0 : text[0];
+    return 0;
 }
 
+// The first item with the letter, enabled or not, as if highlighted and chosen.
 void ChooseByCharacter(PopupState& state, wchar_t ch) {
     const auto* items = ItemsOf(state);
     for (std::size_t i = 0; items != nullptr && i < items->size(); ++i) {
-        const MenuItemData& item = (*items)[i];
-        if (item.IsCommand() && PlatformToUpper(MnemonicOf(item.text)) == PlatformToUpper(ch)) {
+        const wchar_t letter = MnemonicOf((*items)[i].text);
+        if (letter != 0 && PlatformToUpper(letter) == PlatformToUpper(ch)) {
+            state.highlighted = static_cast<int>(i);
             Choose(state, static_cast<int>(i));
             return;
         }
@@ -121,7 +132,11 @@ LRESULT Mouse(HWND popup, PopupState& state, UINT message, LPARAM lParam) {
         return 0;
     }
     state.highlighted = row;
-    if (message == WM_LBUTTONUP || message == WM_RBUTTONUP) {
+    const auto* items = ItemsOf(state);
+    const bool command = items != nullptr && row < static_cast<int>(items->size()) &&
+                         (*items)[static_cast<std::size_t>(row)].IsCommand();
+    // A click on a disabled item leaves the menu up.
+    if (command && (message == WM_LBUTTONUP || message == WM_RBUTTONUP)) {
         Choose(state, row);
     }
     return 0;
@@ -239,7 +254,7 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
     }
     state->menu = menu;
     SetWindowLongPtrW(popup, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(menu));
-    Step(*state, 1);
+    // It opens with nothing highlighted: the first Down goes to the first item.
     RunModalLoop(popup, ModalEnd{[popup] {
                                      auto* s = StateOf<PopupState>(popup);
                                      return s == nullptr || s->done || !IsMenu(s->menu);

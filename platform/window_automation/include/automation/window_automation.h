@@ -13,7 +13,7 @@
 // A dump gives the same JSON as on the stand-in, with these differences of the platform:
 // rectangles are screen pixels; class names are the system's ("#32770" a dialog or message
 // box, "#32768" a pop-up menu, the help window's own); the common file dialogs have the
-// system's own control ids.
+// system's own control ids, and a combo box (their filter choice) gives its choices as items.
 #pragma once
 
 #include <windows.h>

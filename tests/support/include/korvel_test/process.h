@@ -2,10 +2,8 @@
 // back what it wrote and how it ended; or keeps it running while a test talks to it.
 #pragma once
 
-#include <sys/types.h>
-
-#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +14,7 @@ struct ProcessResult {
     std::string out;     // standard output
     std::string err;     // standard error
     int exitCode = -1;   // -1 when the program did not exit by itself
-    int signal = 0;      // the signal that ended it, or 0
+    int signal = 0;      // the signal that ended it, or 0 (always 0 on Windows)
     bool hung = false;   // killed by the guard against a program that never ends
     bool started = true; // false when the program could not be started at all
 };
@@ -48,34 +46,26 @@ public:
     RunningProcess(const RunningProcess&) = delete;
     RunningProcess& operator=(const RunningProcess&) = delete;
 
-    bool started() const { return pid_ > 0; }
-    pid_t pid() const { return pid_; }
+    bool started() const;
     // Writes `text` to standard input, and waits until it is taken.
     void Write(const std::string& text);
     // Waits until standard output shows `text` after what the last successful wait found.
     // False when the program closes its output first, or the guard's time runs out.
     bool WaitForOutput(const std::string& text);
+#ifndef _WIN32
     void Signal(int signal);
+#endif
     // Closes standard input once everything is written, reads both outputs to their end and
     // gives how the program ended. A program that outlives the guard is killed.
     ProcessResult Finish();
     // What standard output held so far.
-    const std::string& out() const { return result_.out; }
+    std::string out() const;
 
 private:
-    // Moves input and output until `done` holds or both outputs close; false when the
-    // guard's time ran out.
-    template <typename Done> bool Pump(Done done);
-
-    pid_t pid_ = -1;
-    int in_ = -1;
-    int out_ = -1;
-    int err_ = -1;
-    std::string pending_; // input not yet taken
-    bool closeInputWhenWritten_ = false;
+    // The program, its pipes and what came from them: the platform's own.
+    struct Channels;
+    std::unique_ptr<Channels> channels_;
     std::size_t seen_ = 0; // where the next wait for output starts
-    std::chrono::steady_clock::time_point deadline_;
-    ProcessResult result_;
 };
 
 // The lines of `text` without their line ends.

@@ -17,7 +17,7 @@ public:
     // `leftOut`: names in the build's program folder that are not brought in.
     explicit ProgramFolder(const std::set<std::string>& leftOut = {});
 
-    std::filesystem::path Program() const { return folder_ / "zorn"; }
+    std::filesystem::path Program() const;
     const std::filesystem::path& Folder() const { return folder_.path(); }
     std::filesystem::path operator/(const std::string& name) const { return folder_ / name; }
     // Links a library of the build's program folder in under `name`: the library of that

@@ -1,5 +1,5 @@
-// Runs the built host, build/bin/zorn, as a user would: with arguments, lines on standard
-// input and an environment; gives back its output and exit code.
+// Runs the built host, build/bin/zorn (zorn.exe on Windows), as a user would: with arguments, lines
+// on standard input and an environment; gives back its output and exit code.
 //
 // The build's folders come from the environment that the test registration sets:
 // KORVEL_BIN (the programs and modules) and KORVEL_SUPPORT (the shipped support folder).
@@ -31,6 +31,11 @@ ProcessResult RunZorn(const ZornRun& run);
 
 std::filesystem::path BinFolder();     // $KORVEL_BIN
 std::filesystem::path SupportFolder(); // $KORVEL_SUPPORT
-std::filesystem::path ZornProgram();   // BinFolder() / "zorn"
+std::filesystem::path ZornProgram();   // BinFolder() / ProgramFile("zorn")
+
+// A program's and a loadable library's file name on this platform: "zorn" is zorn.exe on
+// Windows, "korvel" is korvel.so on Linux and korvel.dll on Windows.
+std::string ProgramFile(const std::string& name);
+std::string LibraryFile(const std::string& name);
 
 } // namespace korvel::test

@@ -1,7 +1,10 @@
 // Loading and unloading the host's modules.
 #pragma once
 
+#include "win/types.h"
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace zorn {
@@ -14,6 +17,10 @@ void SetModuleFolder(const std::filesystem::path& folder);
 // the version handshake, then the load message. Every failure prints why and gives false;
 // the host goes on.
 bool LoadModule(const std::wstring& nameOrPath);
+
+// Called with each library the host loads, as soon as it is loaded and before the module
+// runs any of its code through the host; replaces the one set before (none: nothing called).
+void OnModuleLoaded(std::function<void(HMODULE)> observer);
 
 // Sends every loaded module the unload message, the last loaded first, and frees it.
 void UnloadAllModules();
