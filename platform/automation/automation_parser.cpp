@@ -201,6 +201,9 @@ ParsedLine ParseAutomationLine(std::string_view line) {
     if (verb == "click") {
         return ParseClick(AutomationCommand::Kind::Click, rest);
     }
+    if (verb == "dblclick") {
+        return ParseClick(AutomationCommand::Kind::DoubleClick, rest);
+    }
     if (verb == "rclick") {
         return ParseClick(AutomationCommand::Kind::RightClick, rest);
     }

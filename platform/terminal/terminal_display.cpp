@@ -10,6 +10,7 @@
 #include "terminal_screen.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -103,7 +104,12 @@ void TerminalDisplay::Present(ui::CellBuffer& buffer) {
 }
 
 ui::InputEvent TerminalDisplay::WaitEvent() {
-    const ui::InputEvent event = state_->reader.Next();
+    ui::InputEvent event = state_->reader.Next();
+    // When it came, for double-clicks and typed searches (0 is kept for "no time").
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    event.time = static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    event.time = event.time != 0 ? event.time : 1;
     if (event.kind == ui::InputEvent::Kind::Resize) {
         state_->repaintAll = true;
     }

@@ -93,6 +93,14 @@ void PostClick(HWND target, POINT screen, bool right, WPARAM keys) {
     PostMessageW(target, right ? WM_RBUTTONUP : WM_LBUTTONUP, keys, at);
 }
 
+void PostDoubleClick(HWND target, POINT screen) {
+    PostClick(target, screen, false, 0);
+    const bool wanted = (GetClassLongW(target, GCL_STYLE) & CS_DBLCLKS) != 0;
+    const LPARAM at = MousePosition(target, screen);
+    PostMessageW(target, wanted ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(target, WM_LBUTTONUP, 0, at);
+}
+
 void PostKey(HWND target, const InputEvent& key) {
     const auto [vk, extended] = VirtualKey(key);
     if (vk == 0) {

@@ -186,6 +186,10 @@ void WindowAutomation::Runner::Start(const AutomationCommand& command, HWND top)
         Select(control, command.indexes);
         return;
     }
+    if (command.kind == Kind::DoubleClick) {
+        PostDoubleClick(control, CentreOf(control));
+        return;
+    }
     PostClick(control, CentreOf(control), command.kind == Kind::RightClick, 0);
 }
 

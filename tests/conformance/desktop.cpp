@@ -318,11 +318,17 @@ void Desktop::Script(std::vector<Step> steps) {
         } else if (const auto* type = std::get_if<CharStep>(&step)) {
             display_->display.Add(uitest::CharEvent(type->ch, ModifiersOf(type->modifiers)));
         } else if (const auto* click = std::get_if<ClickStep>(&step)) {
+            // A click's presses come at one moment, long after the last click's: two of
+            // them are a double-click.
+            static std::uint32_t moment = 0;
+            moment += 60000;
             for (int n = 0; n < (click->twice ? 2 : 1); ++n) {
-                display_->display.Add(
-                    uitest::MouseEvent(MouseAction::LeftDown, click->at.x, click->at.y));
-                display_->display.Add(
-                    uitest::MouseEvent(MouseAction::LeftUp, click->at.x, click->at.y));
+                for (const MouseAction action : {MouseAction::LeftDown, MouseAction::LeftUp}) {
+                    platform::ui::InputEvent event =
+                        uitest::MouseEvent(action, click->at.x, click->at.y);
+                    event.time = moment;
+                    display_->display.Add(event);
+                }
             }
         } else {
             display_->display.Add(std::move(std::get<std::function<void()>>(step)));

@@ -1,51 +1,12 @@
 // The list box against the real platform's: what its messages give, their errors, and which
 // of them notify.
-#include "desktop.h"
-#include "notifying_parent.h"
-
-#include "win/controls.h"
-#include "win/messages.h"
-#include "win/window.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "list_box_fixture.h"
+#include "platform_under_test.h"
 
 namespace {
 
 using conformance::Notifications;
-
-class ListBox : public testing::Test {
-protected:
-    void Make(DWORD style) {
-        parent = CreateWindowExW(0, conformance::NotifyingParentClass(), L"Conformance",
-                                 WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
-                                 nullptr);
-        ASSERT_NE(parent, nullptr);
-        list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | style, 0, 0,
-                               300, 200, parent, reinterpret_cast<HMENU>(conformance::kChildId),
-                               nullptr, nullptr);
-        ASSERT_NE(list, nullptr);
-        for (const wchar_t* item : {L"beta", L"alpha", L"Gamma", L"delta", L"alphabet"}) {
-            Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-        }
-        Notifications().clear();
-    }
-    void TearDown() override { DestroyWindow(parent); }
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-        return SendMessageW(list, message, wParam, lParam);
-    }
-    std::wstring Item(int index) {
-        wchar_t text[64] = {};
-        Send(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-        return text;
-    }
-
-    conformance::Desktop desktop;
-    HWND parent = nullptr;
-    HWND list = nullptr;
-};
+using ListBox = conformance::ListBoxTest;
 
 TEST_F(ListBox, SortedItemsAndSearches) {
     Make(LBS_SORT);
@@ -93,8 +54,7 @@ TEST_F(ListBox, DeletingAndInserting) {
     EXPECT_EQ(Send(LB_INSERTSTRING, 99, reinterpret_cast<LPARAM>(L"far")), LB_ERR);
     EXPECT_EQ(Send(LB_DELETESTRING, 0), 6);
     EXPECT_EQ(Send(LB_DELETESTRING, 6), LB_ERR);
-    // Success is TRUE under Wine and LB_OKAY on the stand-in: callers test for LB_ERR only.
-    EXPECT_NE(Send(LB_SETITEMDATA, 0, 42), LB_ERR);
+    EXPECT_EQ(Send(LB_SETITEMDATA, 0, 42), TRUE); // not LB_OKAY
     EXPECT_EQ(Send(LB_SETITEMDATA, 99, 42), LB_ERR);
     EXPECT_EQ(Send(LB_GETITEMDATA, 0), 42);
     EXPECT_EQ(Send(LB_GETITEMDATA, 99), LB_ERR);
@@ -128,6 +88,19 @@ TEST_F(ListBox, SingleSelectionHasNoSelectionCount) {
     EXPECT_EQ(Send(LB_GETSELCOUNT), LB_ERR);
     int items[2] = {};
     EXPECT_EQ(Send(LB_GETSELITEMS, 2, reinterpret_cast<LPARAM>(items)), LB_ERR);
+}
+
+TEST_F(ListBox, SingleSelectionRefusesSetSel) {
+    if (conformance::RunningUnderWine()) {
+        GTEST_SKIP() << "Wine's list box selects the item and gives 0; Windows refuses LB_SETSEL "
+                        "on a single-selection list";
+    }
+    Make(0);
+    EXPECT_EQ(Send(LB_SETSEL, TRUE, 1), LB_ERR);
+    EXPECT_EQ(Send(LB_GETCURSEL), LB_ERR);
+    Send(LB_SETCURSEL, 2);
+    EXPECT_EQ(Send(LB_SETSEL, FALSE, static_cast<LPARAM>(-1)), LB_ERR);
+    EXPECT_EQ(Send(LB_GETCURSEL), 2);
 }
 
 } // namespace

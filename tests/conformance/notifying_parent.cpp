@@ -7,8 +7,16 @@ namespace conformance {
 namespace {
 
 LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && LOWORD(wParam) == kChildId) {
-        Notifications().push_back(HIWORD(wParam));
+    if (message == WM_COMMAND) {
+        Commands().push_back(Command{LOWORD(wParam), HIWORD(wParam)});
+        if (LOWORD(wParam) == kChildId) {
+            Notifications().push_back(HIWORD(wParam));
+        }
+    }
+    if (message == WM_CONTEXTMENU) {
+        ContextMenus().push_back(ContextMenu{reinterpret_cast<HWND>(wParam), GET_X_LPARAM(lParam),
+                                             GET_Y_LPARAM(lParam)});
+        return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -18,6 +26,22 @@ LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 std::vector<int>& Notifications() {
     static std::vector<int> codes;
     return codes;
+}
+
+std::vector<Command>& Commands() {
+    static std::vector<Command> commands;
+    return commands;
+}
+
+std::vector<ContextMenu>& ContextMenus() {
+    static std::vector<ContextMenu> menus;
+    return menus;
+}
+
+void ClearNotifications() {
+    Notifications().clear();
+    Commands().clear();
+    ContextMenus().clear();
 }
 
 const wchar_t* NotifyingParentClass() {

@@ -1,5 +1,5 @@
-// A parent window that keeps the notification codes its child under test sends it in
-// WM_COMMAND, in the order they came.
+// A parent window that keeps what its children under test send it: the notification codes
+// in WM_COMMAND, in the order they came, and the context menus asked for.
 #pragma once
 
 #include "win/types.h"
@@ -13,6 +13,27 @@ constexpr int kChildId = 100;
 
 // The class of the parent, registered on first use; null if it could not be.
 const wchar_t* NotifyingParentClass();
+// The codes that the child kChildId sent.
 std::vector<int>& Notifications();
+
+// Every child's WM_COMMAND notification.
+struct Command {
+    int id;
+    int code;
+    bool operator==(const Command&) const = default;
+};
+std::vector<Command>& Commands();
+
+// WM_CONTEXTMENU as it reached the parent: the window it names and the point in screen
+// coordinates.
+struct ContextMenu {
+    HWND window;
+    int x;
+    int y;
+};
+std::vector<ContextMenu>& ContextMenus();
+
+// Forgets everything kept so far.
+void ClearNotifications();
 
 } // namespace conformance

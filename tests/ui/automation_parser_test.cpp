@@ -18,10 +18,10 @@ TEST(AutomationParser, ParsesEachAction) {
         int id;
     };
     const Case cases[] = {
-        {"click 1204", Kind::Click, 1204}, {"rclick 2", Kind::RightClick, 2},
-        {"click -1", Kind::Click, 0xFFFF}, {"menu 32767", Kind::Menu, 32767},
-        {"dump", Kind::Dump, 0},           {"select 1204", Kind::Select, 1204},
-        {"  click   7  ", Kind::Click, 7},
+        {"click 1204", Kind::Click, 1204},          {"rclick 2", Kind::RightClick, 2},
+        {"dblclick 1204", Kind::DoubleClick, 1204}, {"click -1", Kind::Click, 0xFFFF},
+        {"menu 32767", Kind::Menu, 32767},          {"dump", Kind::Dump, 0},
+        {"select 1204", Kind::Select, 1204},        {"  click   7  ", Kind::Click, 7},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseAutomationLine(c.line);
@@ -100,6 +100,8 @@ TEST(AutomationParser, RefusesMalformedLines) {
                              "click x",
                              "click 1 2",
                              "click 70000",
+                             "dblclick",
+                             "dblclick 1 2",
                              "key",
                              "key Nothing",
                              "key ab",

@@ -40,6 +40,11 @@ INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         MessageBeep(static_cast<UINT>(SendDlgItemMessageW(dialog, 11, LB_GETSELCOUNT, 0, 0)));
         return TRUE;
     }
+    // A double-click beeps 200.
+    if (message == WM_COMMAND && LOWORD(wParam) == 11 && HIWORD(wParam) == LBN_DBLCLK) {
+        MessageBeep(200);
+        return TRUE;
+    }
     if (message == WM_COMMAND && LOWORD(wParam) == 10 && HIWORD(wParam) == EN_KILLFOCUS &&
         GetFocus() == GetDlgItem(dialog, 11)) {
         MessageBeep(100 + static_cast<UINT>(SendDlgItemMessageW(dialog, 11, LB_GETSELCOUNT, 0, 0)));
@@ -80,6 +85,26 @@ TEST(HeadlessDisplay, SelectNotifiesAndABeepIsAnEventLine) {
     EXPECT_EQ(outcome.output,
               "{\"event\":\"beep\",\"type\":100}\n{\"event\":\"beep\",\"type\":2}\n");
     EXPECT_EQ(outcome.result, IDOK);
+}
+
+TEST(HeadlessDisplay, DoubleClickIsOneLinesTwoClicks) {
+    const Outcome outcome = RunWith("dblclick 11\nclick 11\nclick 11\nkey Enter\n");
+    EXPECT_EQ(outcome.output, "{\"event\":\"beep\",\"type\":100}\n" // the edit lost the focus
+                              "{\"event\":\"beep\",\"type\":1}\n"   // the first press selects
+                              "{\"event\":\"beep\",\"type\":200}\n" // the second notifies
+                              "{\"event\":\"beep\",\"type\":1}\n"   // two lines: two clicks
+                              "{\"event\":\"beep\",\"type\":1}\n");
+    EXPECT_EQ(outcome.result, IDOK);
+}
+
+TEST(HeadlessDisplay, ALinesCharactersSearchTogether) {
+    // "th" finds "three"; 't' and 'h' on two lines are two searches, and no item begins
+    // with 'h'.
+    const std::string together = RunWith("click 11\nkey Home\ntype th\ndump\n").output;
+    EXPECT_NE(together.find("{\"text\":\"three\",\"selected\":true}"), std::string::npos)
+        << together;
+    const std::string apart = RunWith("click 11\nkey Home\ntype t\ntype h\ndump\n").output;
+    EXPECT_NE(apart.find("{\"text\":\"two\",\"selected\":true}"), std::string::npos) << apart;
 }
 
 TEST(HeadlessDisplay, ErrorsAreOneLineAndEndOfInputCancels) {

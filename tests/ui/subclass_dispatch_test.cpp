@@ -79,7 +79,7 @@ TEST_F(SubclassDispatch, MessagesWithoutAnEntryReachTheWindowsOwnProcedure) {
         EXPECT_EQ(list.AddString(text), expected++);
     }
     EXPECT_EQ(list.GetCount(), 3);
-    EXPECT_EQ(list.SetItemData(1, 42), LB_OKAY);
+    EXPECT_EQ(list.SetItemData(1, 42), TRUE); // as the real platform gives
     EXPECT_EQ(list.GetItemData(1), 42u);
     CString text;
     list.GetText(2, text);

@@ -128,6 +128,9 @@ struct InputEvent {
     MouseAction mouse = MouseAction::Move;
     int x = 0; // mouse: cell column; resize: new width
     int y = 0; // mouse: cell row; resize: new height
+    // When it came, in milliseconds of the display's clock (GetMessageTime); 0 from a
+    // display that keeps no time, whose events each come long after the one before.
+    std::uint32_t time = 0;
 };
 
 class Display {

@@ -2,7 +2,7 @@
 //
 // It shows nothing (the screen is still composed, so a test can read it), and takes its
 // input from lines of the automation protocol: while a modal window is up, each line the
-// window system asks for is an action on the topmost window (click, rclick, key, type,
+// window system asks for is an action on the topmost window (click, dblclick, rclick, key, type,
 // select, menu, dump, resize). Dumps, beeps ({"event":"beep","type":N}) and errors
 // ({"error":"..."}, for a malformed line or a control that does not exist; nothing else
 // happens then) are single JSON lines on the output. The host reads its command lines
@@ -42,6 +42,9 @@ private:
     int width_;
     int height_;
     std::deque<InputEvent> pending_;
+    // The input's clock: a line's events share its moment.
+    static constexpr std::uint32_t kLinePause = 60000;
+    std::uint32_t lineTime_ = 0;
 };
 
 } // namespace platform::ui

@@ -148,6 +148,10 @@ LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, 
 
 // The state of a key while an input message is handled: bit 0x8000 set while it is down.
 SHORT GetKeyState(int virtualKey);
+// The time of the input being handled, in milliseconds.
+LONG GetMessageTime();
+// The longest time between the presses of a double-click, in milliseconds.
+UINT GetDoubleClickTime();
 
 #define SendMessage SendMessageW
 #define PostMessage PostMessageW

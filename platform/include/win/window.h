@@ -54,8 +54,15 @@ struct CREATESTRUCTW {
 #define WC_DIALOGW L"#32770"
 #define WC_POPUPMENUW L"#32768"
 
+// Class styles. A window of a CS_DBLCLKS class gets WM_LBUTTONDBLCLK for the second press
+// of a double-click; other windows get a second WM_LBUTTONDOWN.
+#define CS_DBLCLKS 0x0008
+
 // Registers a class by name; a second registration of a name fails (0).
 WORD RegisterClassW(const WNDCLASSW* windowClass);
+// A value of a window's class: GCL_STYLE alone, its CS_ flags.
+#define GCL_STYLE (-26)
+DWORD GetClassLongW(HWND window, int index);
 
 #define CW_USEDEFAULT (static_cast<int>(0x80000000))
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,

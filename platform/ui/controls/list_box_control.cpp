@@ -6,9 +6,11 @@
 #include "core/window_class.h"
 #include "core/window_table.h"
 #include "win/controls.h"
+#include "win/runtime.h"
 #include "win/window.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace platform::ui;
@@ -78,13 +80,37 @@ LRESULT KeyDown(HWND list, WindowObject& w, ListModel& m, WPARAM key, LPARAM lPa
     return 0;
 }
 
-// A typed character selects the next item that begins with it.
-LRESULT TypeAhead(HWND list, WindowObject& w, ListModel& m, wchar_t ch) {
+// Characters typed with no longer pause between them make one search.
+constexpr DWORD kTypingPause = 1000;
+
+bool OneLetterRepeated(const std::wstring& typed) {
+    return std::all_of(typed.begin(), typed.end(), [&typed](wchar_t ch) {
+        return PlatformToUpper(ch) == PlatformToUpper(typed.front());
+    });
+}
+
+// The item that the characters typed so far lead to, or -1.
+int TypedItem(const ListModel& m, const std::wstring& typed) {
+    // A letter pressed again steps to the next item that begins with it ...
+    if (OneLetterRepeated(typed)) {
+        return m.Find(m.Caret(), std::wstring_view(typed).substr(0, 1), false);
+    }
+    // ... and other letters narrow the search, from the item they began at.
+    return m.Find(m.Caret() - 1, typed, false);
+}
+
+LRESULT TypeAhead(HWND list, WindowObject& w, ListBoxState& state, wchar_t ch) {
+    ListModel& m = state.model;
     if (ch <= L' ' || m.Count() == 0) {
         return 0;
     }
-    const wchar_t prefix[2] = {ch, 0};
-    const int found = m.Find(m.Caret(), prefix, false);
+    const auto now = static_cast<DWORD>(GetMessageTime());
+    if (now - state.typedAt > kTypingPause) {
+        state.typed.clear();
+    }
+    state.typed.push_back(ch);
+    state.typedAt = now;
+    const int found = TypedItem(m, state.typed);
     if (found >= 0 && m.UserMoveTo(found, false, false)) {
         SelectionChanged(list, w);
     }
@@ -106,6 +132,18 @@ LRESULT Click(HWND list, WindowObject& w, ListBoxState& state, WPARAM flags, LPA
     if (index >= 0 &&
         state.model.UserClick(index, (flags & MK_SHIFT) != 0, (flags & MK_CONTROL) != 0)) {
         SelectionChanged(list, w);
+    }
+    return 0;
+}
+
+// The second press of a double-click: the first one's click has selected already.
+LRESULT DoubleClick(HWND list, WindowObject& w, ListBoxState& state, WPARAM flags, LPARAM lParam) {
+    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (const auto bar = ListBoxView(w, state.model).Bar(); bar && p.x == bar->x) {
+        return Click(list, w, state, flags, lParam); // the scroll bar takes it as a press
+    }
+    if ((w.style & LBS_NOTIFY) != 0) {
+        SendCommandNotification(list, LBN_DBLCLK);
     }
     return 0;
 }
@@ -214,7 +252,7 @@ void FollowWindow(const WindowObject& w, ListBoxState& state) {
     case LB_GETITEMDATA:
         return m.Valid(index) ? m.Data(index) : LB_ERR;
     case LB_SETITEMDATA:
-        return Result(m.SetData(index, lParam));
+        return Result(m.SetData(index, lParam), TRUE); // TRUE, not LB_OKAY
     case LB_SETSEL:
         return Result(m.SetSel(wParam != 0, static_cast<int>(lParam)));
     case LB_GETSEL:
@@ -288,9 +326,11 @@ bool IsListMessage(UINT message) {
     case WM_KEYDOWN:
         return KeyDown(list, w, state.model, wParam, lParam);
     case WM_CHAR:
-        return TypeAhead(list, w, state.model, static_cast<wchar_t>(wParam));
+        return TypeAhead(list, w, state, static_cast<wchar_t>(wParam));
     case WM_LBUTTONDOWN:
         return Click(list, w, state, wParam, lParam);
+    case WM_LBUTTONDBLCLK:
+        return DoubleClick(list, w, state, wParam, lParam);
     case WM_MOUSEWHEEL:
         state.model.ScrollBy(-GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
         return 0;
@@ -331,8 +371,8 @@ LRESULT CALLBACK ListBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lPar
 namespace platform::ui {
 
 void RegisterListBoxClass() {
-    RegisterWindowClass(
-        WindowClass{WC_LISTBOXW, &ListBoxProc, [] { return std::make_unique<ListBoxState>(); }});
+    RegisterWindowClass(WindowClass{WC_LISTBOXW, &ListBoxProc,
+                                    [] { return std::make_unique<ListBoxState>(); }, CS_DBLCLKS});
 }
 
 } // namespace platform::ui

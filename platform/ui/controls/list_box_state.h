@@ -5,11 +5,15 @@
 #include "core/window_object.h"
 
 #include <cstring>
+#include <string>
 
 namespace platform::ui {
 
 struct ListBoxState : ClassStateOf<ListBoxState> {
     ListModel model;
+    // The characters typed so far without a pause, and when the last came.
+    std::wstring typed;
+    DWORD typedAt = 0;
     // Whether the model's mode and page size were set for this style and place.
     bool FollowsWindow(const WindowObject& w) const {
         return followed && w.style == followedStyle &&

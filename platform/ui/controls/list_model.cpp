@@ -336,7 +336,6 @@ bool ListModel::UserMoveTo(int index, bool shift, bool ctrl) {
         return false;
     }
     index = std::clamp(index, 0, Count() - 1);
-    const bool moved = index != caret_;
     caret_ = index;
     EnsureVisible(index);
     if (mode_ == Mode::Multiple || (mode_ == Mode::Extended && ctrl && !shift)) {
@@ -346,10 +345,11 @@ bool ListModel::UserMoveTo(int index, bool shift, bool ctrl) {
         SelectAnchorRange(index, ctrl);
         return true;
     }
-    const bool changed = moved || !IsSelected(index) || selectedCount_ != 1;
+    // The parent hears of every key that sets the selection, also of one that leaves it as
+    // it was (Up on the first item).
     SelectOnly(index);
     anchor_ = index;
-    return changed;
+    return true;
 }
 
 bool ListModel::UserSpace(bool shift, bool ctrl) {

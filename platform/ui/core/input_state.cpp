@@ -9,9 +9,23 @@ InputState& CurrentInput() {
     return state;
 }
 
+void TakeInputTime(const InputEvent& event) {
+    // Longer than any pause the controls measure (a double-click, a typed search).
+    constexpr std::uint32_t kLongPause = 60000;
+    CurrentInput().time = event.time != 0 ? event.time : CurrentInput().time + kLongPause;
+}
+
 } // namespace platform::ui
 
 using namespace platform::ui;
+
+LONG GetMessageTime() {
+    return static_cast<LONG>(CurrentInput().time);
+}
+
+UINT GetDoubleClickTime() {
+    return 500; // the platform's default
+}
 
 SHORT GetKeyState(int virtualKey) {
     const std::uint8_t mods = CurrentInput().modifiers;

@@ -7,9 +7,12 @@ namespace platform::ui {
 
 struct InputState {
     std::uint8_t modifiers = kModNone;
+    std::uint32_t time = 0; // of the input being handled, as GetMessageTime gives it
 };
 
 InputState& CurrentInput();
+// Takes the time of an event that is about to be handled.
+void TakeInputTime(const InputEvent& event);
 
 // Sets the modifiers for the length of one event's handling.
 class ModifierScope {

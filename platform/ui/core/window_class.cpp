@@ -1,6 +1,7 @@
 #include "core/window_class.h"
 
 #include "core/builtin_classes.h"
+#include "core/window_table.h"
 #include "win/runtime.h"
 #include "win/window.h"
 
@@ -44,6 +45,16 @@ WORD RegisterClassW(const WNDCLASSW* windowClass) {
     }
     platform::ui::RegisterBuiltInClasses();
     static WORD atom = 0xC000;
-    platform::ui::WindowClass added{windowClass->lpszClassName, windowClass->lpfnWndProc, {}};
+    platform::ui::WindowClass added{
+        windowClass->lpszClassName, windowClass->lpfnWndProc, {}, windowClass->style};
     return platform::ui::RegisterWindowClass(std::move(added)) ? ++atom : 0;
+}
+
+DWORD GetClassLongW(HWND window, int index) {
+    const platform::ui::WindowObject* w = platform::ui::FindWindowObject(window);
+    const platform::ui::WindowClass* c = w ? platform::ui::FindWindowClass(w->className) : nullptr;
+    if (c == nullptr || index != GCL_STYLE) {
+        return 0;
+    }
+    return c->style;
 }

@@ -13,6 +13,7 @@ struct WindowClass {
     std::wstring name;
     WNDPROC proc = nullptr;
     std::function<std::unique_ptr<ClassState>()> makeState;
+    UINT style = 0; // CS_ flags
 };
 
 // False when the name is taken.

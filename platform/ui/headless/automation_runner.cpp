@@ -2,10 +2,10 @@
 
 #include "core/private_messages.h"
 #include "headless/window_dump.h"
+#include "platform/window_system.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 
 namespace platform::ui {
 namespace {
@@ -21,7 +21,8 @@ bool IsClass(HWND window, const wchar_t* name) {
     return GetClassNameW(window, buffer, 32) > 0 && std::wstring_view(buffer) == name;
 }
 
-AutomationResult Click(HWND control, MouseAction down, MouseAction up) {
+// `presses` clicks at the centre of the control, in quick succession.
+AutomationResult Click(HWND control, MouseAction down, MouseAction up, int presses = 1) {
     RECT r{};
     GetWindowRect(control, &r);
     InputEvent event;
@@ -29,10 +30,12 @@ AutomationResult Click(HWND control, MouseAction down, MouseAction up) {
     event.x = (r.left + r.right - 1) / 2;
     event.y = (r.top + r.bottom - 1) / 2;
     AutomationResult result;
-    event.mouse = down;
-    result.events.push_back(event);
-    event.mouse = up;
-    result.events.push_back(event);
+    for (int i = 0; i < presses; ++i) {
+        event.mouse = down;
+        result.events.push_back(event);
+        event.mouse = up;
+        result.events.push_back(event);
+    }
     return result;
 }
 
@@ -111,6 +114,8 @@ AutomationResult RunAutomation(const AutomationCommand& command) {
     switch (command.kind) {
     case AutomationCommand::Kind::Click:
         return Click(control, MouseAction::LeftDown, MouseAction::LeftUp);
+    case AutomationCommand::Kind::DoubleClick:
+        return Click(control, MouseAction::LeftDown, MouseAction::LeftUp, 2);
     case AutomationCommand::Kind::RightClick:
         return Click(control, MouseAction::RightDown, MouseAction::RightUp);
     case AutomationCommand::Kind::Select:

@@ -1,8 +1,8 @@
 #include "platform/headless.h"
 
 #include "automation/automation_parser.h"
-#include "headless/automation_runner.h"
 #include "automation/json_text.h"
+#include "headless/automation_runner.h"
 #include "platform/utf8.h"
 
 namespace platform::ui {
@@ -73,7 +73,13 @@ InputEvent HeadlessDisplay::WaitEvent() {
     if (result.output) {
         WriteLine(*result.output);
     }
-    pending_.insert(pending_.end(), result.events.begin(), result.events.end());
+    // The events of one line come at one moment, and each line long after the last: a
+    // double-click or a typed search is one line's.
+    lineTime_ += kLinePause;
+    for (InputEvent event : result.events) {
+        event.time = lineTime_;
+        pending_.push_back(event);
+    }
     if (!pending_.empty()) {
         return Take();
     }

@@ -45,6 +45,9 @@ bool ScreenTooSmall() {
 
 void DispatchInput(const InputEvent& event) {
     ModifierScope modifiers(event.modifiers);
+    if (event.kind == InputEvent::Kind::Key || event.kind == InputEvent::Kind::Mouse) {
+        TakeInputTime(event);
+    }
     switch (event.kind) {
     case InputEvent::Kind::Key:
         if (!ScreenTooSmall()) {

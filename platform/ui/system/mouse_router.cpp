@@ -2,11 +2,12 @@
 
 #include "core/geometry.h"
 #include "core/hit_test.h"
+#include "core/input_state.h"
 #include "core/parent_notify.h"
 #include "core/window_table.h"
+#include "platform/window_system.h"
 #include "system/frame_painter.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 
 namespace platform::ui {
 namespace {
@@ -20,6 +21,29 @@ WPARAM KeyFlags(const InputEvent& event) {
         flags |= MK_CONTROL;
     }
     return flags;
+}
+
+// The last left press. A second one on the same window and cell within the double-click
+// time is a double-click; a third starts anew, as does a press of the other button.
+struct Press {
+    HWND window = nullptr;
+    POINT at{};
+    std::uint32_t time = 0;
+};
+
+Press& LastPress() {
+    static Press press;
+    return press;
+}
+
+// Whether a left press on `target` is the second of a double-click that it asks for.
+bool IsDoubleClick(HWND target, const InputEvent& event) {
+    Press& last = LastPress();
+    const std::uint32_t now = CurrentInput().time;
+    const bool second = last.window == target && last.at.x == event.x && last.at.y == event.y &&
+                        now - last.time <= GetDoubleClickTime();
+    last = second ? Press{} : Press{target, POINT{event.x, event.y}, now};
+    return second && (GetClassLongW(target, GCL_STYLE) & CS_DBLCLKS) != 0;
 }
 
 UINT MessageOf(MouseAction action) {
@@ -41,15 +65,14 @@ UINT MessageOf(MouseAction action) {
     return WM_MOUSEMOVE;
 }
 
-void SendTo(HWND target, const InputEvent& event, POINT screen) {
-    const UINT message = MessageOf(event.mouse);
+void SendTo(HWND target, const InputEvent& event, POINT screen, UINT message) {
     WPARAM flags = KeyFlags(event);
     if (message == WM_MOUSEWHEEL) {
         const int delta = event.mouse == MouseAction::WheelUp ? WHEEL_DELTA : -WHEEL_DELTA;
         SendMessageW(target, message, MAKEWPARAM(flags, delta), MAKELPARAM(screen.x, screen.y));
         return;
     }
-    if (message == WM_LBUTTONDOWN) {
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
         flags |= MK_LBUTTON;
     } else if (message == WM_RBUTTONDOWN) {
         flags |= MK_RBUTTON;
@@ -57,6 +80,10 @@ void SendTo(HWND target, const InputEvent& event, POINT screen) {
     POINT client = screen;
     ScreenToClient(target, &client);
     SendMessageW(target, message, flags, MAKELPARAM(client.x, client.y));
+}
+
+void SendTo(HWND target, const InputEvent& event, POINT screen) {
+    SendTo(target, event, screen, MessageOf(event.mouse));
 }
 
 bool IsPressed(MouseAction action) {
@@ -100,9 +127,17 @@ void RouteMouse(const InputEvent& event) {
     if (IsPressed(event.mouse)) {
         NotifyParents(target, MessageOf(event.mouse), screen);
     }
-    if (IsWindow(target)) {
-        SendTo(target, event, screen);
+    if (!IsWindow(target)) {
+        return;
     }
+    if (event.mouse == MouseAction::LeftDown && IsDoubleClick(target, event)) {
+        SendTo(target, event, screen, WM_LBUTTONDBLCLK);
+        return;
+    }
+    if (event.mouse == MouseAction::RightDown) {
+        LastPress() = Press{};
+    }
+    SendTo(target, event, screen);
 }
 
 } // namespace platform::ui

@@ -10,9 +10,9 @@
 namespace platform::ui {
 
 struct AutomationCommand {
-    enum class Kind { Click, RightClick, Key, Type, Select, Menu, Dump, Resize };
+    enum class Kind { Click, DoubleClick, RightClick, Key, Type, Select, Menu, Dump, Resize };
     Kind kind = Kind::Dump;
-    int id = 0;                // Click, RightClick, Select: the control; Menu: the command
+    int id = 0; // Click, DoubleClick, RightClick, Select: the control; Menu: the command
     std::vector<int> indexes;  // Select
     InputEvent key;            // Key
     std::u32string text;       // Type: whole characters

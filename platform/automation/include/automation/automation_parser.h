@@ -1,6 +1,6 @@
 // The automation protocol's lines (UTF-8 text, without the line end):
-//   click ID | rclick ID | key NAME | type TEXT | select ID [I ...] | menu CMD | dump |
-//   resize WIDTH HEIGHT
+//   click ID | dblclick ID | rclick ID | key NAME | type TEXT | select ID [I ...] | menu CMD | dump
+//   | resize WIDTH HEIGHT
 // Key names: Tab, Enter, Escape, F1 ... F12, Up, Down, Left, Right, Home, End, PageUp,
 // PageDown, Space, Backspace, Delete, Insert, Menu, or one character, each after any of
 // the modifiers Shift+, Ctrl+ and Alt+ (names without regard to case).
