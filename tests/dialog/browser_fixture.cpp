@@ -11,7 +11,7 @@ namespace {
 // Every run must end normally and quietly: a sanitizer's report would land on stderr.
 Output Sort(const korvel::test::ProcessResult& result) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(HostErrors(result.err), "");
     return SortOutput(result);
 }
 
@@ -23,6 +23,22 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+std::string HostErrors(const std::string& err) {
+#ifdef _WIN32
+    // Wine's own notes (as "wine: Read access denied for device ..." when a file dialog
+    // looks at a drive) come from the system, not from the host.
+    std::string own;
+    for (const std::string& line : korvel::test::Lines(err)) {
+        if (!line.starts_with("wine: ")) {
+            own += line + "\n";
+        }
+    }
+    return own;
+#else
+    return err;
+#endif
+}
 
 Output SortOutput(const korvel::test::ProcessResult& result) {
     Output output;
@@ -55,8 +71,8 @@ std::string Entry(const std::string& name, const std::string& type, const std::s
 }
 
 void BrowserTest::SetUp() {
-    if (!std::filesystem::exists(korvel::test::BinFolder() / "korvel.so")) {
-        GTEST_SKIP() << "korvel.so is not built";
+    if (!std::filesystem::exists(korvel::test::BinFolder() / korvel::test::LibraryFile("korvel"))) {
+        GTEST_SKIP() << "korvel is not built";
     }
 }
 
@@ -81,9 +97,11 @@ Output BrowserTest::Run(const std::string& script) {
     return Sort(korvel::test::RunZorn(run));
 }
 
-Output BrowserTest::RunFrom(const std::filesystem::path& bin, const std::string& script) {
+Output BrowserTest::RunFrom(const std::filesystem::path& bin, const std::string& script,
+                            const std::vector<std::pair<std::string, std::string>>& env) {
     korvel::test::ProcessRun run;
-    run.program = bin / "zorn";
+    run.env = env;
+    run.program = bin / korvel::test::ProgramFile("zorn");
     run.args = {"--headless", "--support-path", support.path().string(), "--profile",
                 (work / "profile").string()};
     run.input = script;

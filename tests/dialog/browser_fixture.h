@@ -48,7 +48,12 @@ enum BrowserId : int {
     kHelp = ID_HELP,
     kSelectAll = ID_SELECT_ALL,
     kSelectNone = ID_SELECT_NONE,
+// The system's Explorer-style dialog on Windows has its name box (cmb13) instead.
+#ifdef _WIN32
+    kFileName = 1148,
+#else
     kFileName = IDC_FILE_NAME,
+#endif
 };
 
 using korvel::test::Click;
@@ -66,6 +71,9 @@ struct Output {
     int exitCode = -1;
     std::string err;
 };
+
+// The standard error of a run without what the system itself writes there.
+std::string HostErrors(const std::string& err);
 
 // The run's output sorted by kind, whatever the way it ended.
 Output SortOutput(const korvel::test::ProcessResult& result);
@@ -88,8 +96,9 @@ protected:
     void UseHelpFile();
     // Runs the host on the script (lines as typed, each ending in "\n").
     Output Run(const std::string& script);
-    // Runs the host from another program folder.
-    Output RunFrom(const std::filesystem::path& bin, const std::string& script);
+    // Runs the host from another program folder, with `env` set on top of this process's.
+    Output RunFrom(const std::filesystem::path& bin, const std::string& script,
+                   const std::vector<std::pair<std::string, std::string>>& env = {});
     // The value that SETVAR shows for each name, after the script has run.
     std::vector<std::string> ValuesAfter(const std::string& script,
                                          const std::vector<std::string>& names);

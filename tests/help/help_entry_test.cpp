@@ -2,13 +2,13 @@
 // system, driven through the automation protocol of the headless display.
 #include "help_file_fixture.h"
 
+#include "platform/headless.h"
+#include "platform/utf8.h"
+#include "platform/window_system.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
-#include "platform/headless.h"
 #include "win/library.h"
-#include "platform/utf8.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,8 @@
 #include "korvel_test/program_folder.h"
 #include "korvel_test/run_zorn.h"
 
+#include <cstdlib>
+
 namespace helptest {
 namespace {
 
@@ -27,6 +29,30 @@ const Ask kAsks[] = {
     {"F1 in the list", "key Tab\nkey F1\n", dialogtest::kList},
     {"the Help button", korvel::test::Click(dialogtest::kHelp), dialogtest::kHelp},
 };
+
+// Where the module finds HTML Help: the stand-in's library beside the host on Linux; on
+// Windows the system's hhctrl.ocx, or one beside the host, which Windows would load first.
+// Wine takes its library overrides from the environment it was started in, not from one a
+// program passes on: there the whole test program runs once more with
+// WINEDLLOVERRIDES="hhctrl.ocx=n" (CMakeLists.txt), the one beside the host or none.
+#ifdef _WIN32
+const std::string kHtmlHelpLibrary = "HHCtrl.ocx";
+// A library without exports: one with 15 or more has an export number 15 that is no help.
+const std::string kOtherLibrary = "IxTreskoRes.dll";
+const bool kWineHtmlHelpTakenAway = [] {
+    const char* overrides = std::getenv("WINEDLLOVERRIDES");
+    return overrides != nullptr && std::string(overrides).find("hhctrl.ocx=n") != std::string::npos;
+}();
+// Whether a host can be made that finds no HTML Help or another library by its name, and
+// whether the system's is there for a host of the build's folder.
+const bool kHtmlHelpCanBeTakenAway = kWineHtmlHelpTakenAway;
+const bool kHtmlHelpInstalled = !kWineHtmlHelpTakenAway;
+#else
+const std::string kHtmlHelpLibrary = "HHCtrl.so";
+const std::string kOtherLibrary = "libzorn_units.so";
+const bool kHtmlHelpCanBeTakenAway = true;
+const bool kHtmlHelpInstalled = true;
+#endif
 
 const std::string kNotInstalled = "HTML Help not installed";
 const std::string kFallbackCaption = "Tresko Tools Help";
@@ -53,10 +79,13 @@ void ExpectQuiet(const Output& output) {
 }
 
 TEST_F(HelpFromBrowser, F1AndTheHelpButtonShowTheBrowsersTopicUntilEscape) {
+    if (!kHtmlHelpInstalled) {
+        GTEST_SKIP() << "Wine's HTML Help is taken away in this run";
+    }
     UseHelpFile();
     for (const Ask& ask : kAsks) {
         SCOPED_TRACE(ask.name);
-        const Output output = Run("KORVEL\n" + ask.lines + "dump\nkey Escape\ndump\n");
+        const Output output = Run("KORVEL\n" + ask.lines + "dump\n" + kCloseHelp + "dump\n");
         ASSERT_EQ(output.dumps.size(), 2u);
         ExpectBrowsersTopic(output.dumps[0]);
         ExpectBrowserWithFocus(output.dumps[1], ask.focusAfter);
@@ -66,7 +95,7 @@ TEST_F(HelpFromBrowser, F1AndTheHelpButtonShowTheBrowsersTopicUntilEscape) {
 
 TEST_F(HelpFromBrowser, WithoutTheHelpFileNothingShowsNotEvenTheFallback) {
     ASSERT_FALSE(std::filesystem::exists(support / "vexa.chm"));
-    const ProgramFolder withoutHtmlHelp({"HHCtrl.so"});
+    const ProgramFolder withoutHtmlHelp({kHtmlHelpLibrary});
     for (const auto& host : {korvel::test::BinFolder(), withoutHtmlHelp.Folder()}) {
         for (const Ask& ask : kAsks) {
             SCOPED_TRACE(ask.name + " from " + host.string());
@@ -80,11 +109,14 @@ TEST_F(HelpFromBrowser, WithoutTheHelpFileNothingShowsNotEvenTheFallback) {
 }
 
 TEST_F(HelpFromBrowser, WithoutTheLibraryOrItsEntryTheFallbackSaysSo) {
+    if (!kHtmlHelpCanBeTakenAway) {
+        GTEST_SKIP() << "runs where Wine's own HTML Help is taken away";
+    }
     UseHelpFile();
-    const ProgramFolder withoutLibrary({"HHCtrl.so"});
+    const ProgramFolder withoutLibrary({kHtmlHelpLibrary});
     // A library by that name that has no HTML Help entry.
-    const ProgramFolder withoutEntry({"HHCtrl.so"});
-    withoutEntry.Link("HHCtrl.so", "libzorn_units.so");
+    const ProgramFolder withoutEntry({kHtmlHelpLibrary});
+    withoutEntry.Link(kHtmlHelpLibrary, kOtherLibrary);
     for (const ProgramFolder* host : {&withoutLibrary, &withoutEntry}) {
         for (const Ask& ask : kAsks) {
             SCOPED_TRACE(ask.name + " from " + host->Folder().string());
@@ -94,7 +126,10 @@ TEST_F(HelpFromBrowser, WithoutTheLibraryOrItsEntryTheFallbackSaysSo) {
             const Dump& box = output.dumps[0];
             EXPECT_EQ(box.Caption(), kFallbackCaption);
             EXPECT_EQ(box.Text(kMessageText), kNotInstalled);
+#ifndef _WIN32
+            // The system draws its sign as an icon, of which a dump shows nothing.
             EXPECT_EQ(box.Text(kMessageIcon), "(!)"); // the warning sign
+#endif
             EXPECT_EQ(box.Ids("Button"), std::vector<int>{dialogtest::kOk});
             ExpectBrowserWithFocus(output.dumps[1], ask.focusAfter);
             EXPECT_TRUE(output.errors.empty());

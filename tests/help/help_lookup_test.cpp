@@ -27,7 +27,7 @@ protected:
     // F1 in the browser twice in one run of the host, with `change` done to its folder
     // after the first; the window on top after each.
     std::vector<korvel::test::Dump> AskTwice(const ProgramFolder& host,
-                                           const std::function<void()>& change) {
+                                             const std::function<void()>& change) {
         ZornConversation zorn(host.Program(), Arguments(), work.path());
         EXPECT_TRUE(zorn.Started());
         std::vector<korvel::test::Dump> shown;

@@ -122,12 +122,25 @@ void Init(Session& session, HWND dialog) {
     Refill(session, dialog);
 }
 
-void ListingChanged(Session& session, HWND dialog) {
+const FolderEntry* SelectedEntry(const Session& session, HWND dialog) {
     const LRESULT at = SendDlgItemMessageW(dialog, IDC_FILE_LIST, LB_GETCURSEL, 0, 0);
     if (at >= 0 && at < static_cast<LRESULT>(session.entries.size())) {
-        const FolderEntry& entry = session.entries[static_cast<std::size_t>(at)];
-        SetDlgItemTextW(dialog, IDC_FILE_NAME, platform::ui::ShownName(entry).c_str());
+        return &session.entries[static_cast<std::size_t>(at)];
     }
+    return nullptr;
+}
+
+// A file selected in the listing becomes the name; a folder leaves the name typed alone.
+void ListingChanged(const Session& session, HWND dialog) {
+    if (const FolderEntry* entry = SelectedEntry(session, dialog); entry && !entry->folder) {
+        SetDlgItemTextW(dialog, IDC_FILE_NAME, entry->name.c_str());
+    }
+}
+
+void EnterFolder(Session& session, HWND dialog, const std::filesystem::path& folder) {
+    session.folder = folder;
+    session.patternOverride.clear();
+    Refill(session, dialog);
 }
 
 bool StoreChoice(Session& session, HWND dialog, const std::filesystem::path& path) {
@@ -168,10 +181,8 @@ void Accept(Session& session, HWND dialog) {
     case FileChoice::Kind::Nothing:
         return;
     case FileChoice::Kind::OpenFolder:
-        session.folder = choice.path;
-        session.patternOverride.clear();
         SetDlgItemTextW(dialog, IDC_FILE_NAME, L"");
-        Refill(session, dialog);
+        EnterFolder(session, dialog, choice.path);
         return;
     case FileChoice::Kind::SetFilter:
         session.folder = choice.path / ""; // shown as the start folder is
@@ -197,6 +208,17 @@ void Accept(Session& session, HWND dialog) {
     EndDialog(dialog, StoreChoice(session, dialog, choice.path) ? IDOK : IDABORT);
 }
 
+// A folder of the listing is entered; a file is chosen as if typed and OK pressed.
+void OpenEntry(Session& session, HWND dialog, const FolderEntry& entry) {
+    if (entry.folder) {
+        EnterFolder(session, dialog,
+                    (session.folder / platform::WideToUtf8(entry.name)).lexically_normal());
+        return;
+    }
+    SetDlgItemTextW(dialog, IDC_FILE_NAME, entry.name.c_str());
+    Accept(session, dialog);
+}
+
 INT_PTR CALLBACK FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(dialog, GWLP_USERDATA, lParam);
@@ -210,7 +232,17 @@ INT_PTR CALLBACK FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
     if (id == IDOK && code == BN_CLICKED) {
-        Accept(*session, dialog);
+        const FolderEntry* entry = SelectedEntry(*session, dialog);
+        // Enter in the listing opens the folder selected there, keeping the name typed.
+        if (entry != nullptr && entry->folder && GetFocus() == GetDlgItem(dialog, IDC_FILE_LIST)) {
+            OpenEntry(*session, dialog, *entry);
+        } else {
+            Accept(*session, dialog);
+        }
+    } else if (id == IDC_FILE_LIST && code == LBN_DBLCLK) {
+        if (const FolderEntry* entry = SelectedEntry(*session, dialog)) {
+            OpenEntry(*session, dialog, *entry);
+        }
     } else if (id == IDCANCEL && code == BN_CLICKED) {
         EndDialog(dialog, IDCANCEL);
     } else if (id == IDC_FILE_LIST && code == LBN_SELCHANGE) {
