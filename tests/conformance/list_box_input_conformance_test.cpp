@@ -358,6 +358,52 @@ TEST_F(ListBoxDoubleClick, WithoutNotifyStyleNothingComes) {
     EXPECT_TRUE(Notifications().empty());
 }
 
+// The user's own double-click, as the system makes it of two quick presses (on Windows
+// from SendInput, on the stand-in from the display's events) in a window in front.
+TEST(ListBoxUserInput, TwoQuickPressesAreADoubleClick) {
+    conformance::Desktop desktop;
+    const HWND front = CreateWindowExW(0, L"#32770", L"Conformance", WS_POPUP | WS_VISIBLE, 0, 0,
+                                       400, 300, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(front, nullptr);
+    const HWND parent =
+        CreateWindowExW(0, conformance::NotifyingParentClass(), L"", WS_CHILD | WS_VISIBLE, 0, 0,
+                        380, 280, front, nullptr, nullptr, nullptr);
+    const HWND list =
+        CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | LBS_NOTIFY, 0, 0, 300, 200,
+                        parent, reinterpret_cast<HMENU>(conformance::kChildId), nullptr, nullptr);
+    ASSERT_NE(list, nullptr);
+    for (const wchar_t* item : {L"one", L"two", L"three"}) {
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    }
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    // Sized in items, so that the window fits the stand-in's screen of cells.
+    const int unit = item.bottom - item.top;
+    MoveWindow(front, 0, 0, 30 * unit, 12 * unit, TRUE);
+    MoveWindow(parent, 0, 0, 28 * unit, 10 * unit, TRUE);
+    MoveWindow(list, 0, 0, 20 * unit, 6 * unit, TRUE);
+    SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &at);
+    conformance::ClearNotifications();
+    bool done = false;
+    desktop.Script({conformance::ClickStep{at, true}, [&done] { done = true; }});
+    MSG msg{};
+    while (!done && GetMessageW(&msg, nullptr, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    std::vector<int> clicks;
+    for (int code : Notifications()) {
+        if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
+            clicks.push_back(code);
+        }
+    }
+    EXPECT_EQ(clicks, (std::vector<int>{LBN_SELCHANGE, LBN_DBLCLK}));
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 1);
+    DestroyWindow(front);
+}
+
 // Characters typed in quick succession, as the real list box takes them.
 class ListBoxTyping : public conformance::ListBoxTest {
 protected:
