@@ -165,14 +165,19 @@ void SendKey(UINT vk, unsigned modifiers) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Each press at the point, given in the absolute units of real input (0 to 65535 across the
+// primary screen).
 void SendClick(POINT at, bool twice) {
-    SetCursorPos(at.x, at.y);
+    const LONG x = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    const LONG y = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     std::vector<INPUT> inputs;
     for (int n = 0; n < (twice ? 2 : 1); ++n) {
         for (const DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
             INPUT input{};
             input.type = INPUT_MOUSE;
-            input.mi.dwFlags = flag;
+            input.mi.dx = x;
+            input.mi.dy = y;
+            input.mi.dwFlags = flag | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
             inputs.push_back(input);
         }
     }
@@ -187,7 +192,7 @@ void RunStep(const Step& step) {
         const unsigned shift = (HIBYTE(scan) & 1) != 0 ? kShift : kNoModifier;
         SendKey(LOBYTE(scan), type->modifiers | shift);
     } else if (const auto* click = std::get_if<ClickStep>(&step)) {
-        SendClick(click->at, click->twice);
+        SendClick(click->at(), click->twice);
     } else {
         std::get<std::function<void()>>(step)();
     }
@@ -317,19 +322,23 @@ void Desktop::Script(std::vector<Step> steps) {
                                       : uitest::KeyEvent(KeyOf(press->virtualKey), modifiers));
         } else if (const auto* type = std::get_if<CharStep>(&step)) {
             display_->display.Add(uitest::CharEvent(type->ch, ModifiersOf(type->modifiers)));
-        } else if (const auto* click = std::get_if<ClickStep>(&step)) {
-            // A click's presses come at one moment, long after the last click's: two of
-            // them are a double-click.
-            static std::uint32_t moment = 0;
-            moment += 60000;
-            for (int n = 0; n < (click->twice ? 2 : 1); ++n) {
-                for (const MouseAction action : {MouseAction::LeftDown, MouseAction::LeftUp}) {
-                    platform::ui::InputEvent event =
-                        uitest::MouseEvent(action, click->at.x, click->at.y);
-                    event.time = moment;
-                    display_->display.Add(event);
+        } else if (auto* click = std::get_if<ClickStep>(&step)) {
+            // The point is found when the step comes, so the presses are given from there.
+            // A click's presses come at one moment, long after the last click's: two of them
+            // are a double-click.
+            display_->display.Add(std::function<void()>([click = std::move(*click)] {
+                static std::uint32_t moment = 0;
+                moment += 60000;
+                const POINT at = click.at();
+                for (int n = 0; n < (click.twice ? 2 : 1); ++n) {
+                    for (const MouseAction action : {MouseAction::LeftDown, MouseAction::LeftUp}) {
+                        platform::ui::InputEvent event = uitest::MouseEvent(action, at.x, at.y);
+                        event.time = moment;
+                        platform::ui::DispatchInput(event);
+                        platform::ui::ProcessPostedMessages();
+                    }
                 }
-            }
+            }));
         } else {
             display_->display.Add(std::move(std::get<std::function<void()>>(step)));
         }

@@ -25,9 +25,10 @@ struct CharStep {
     wchar_t ch;
     unsigned modifiers = kNoModifier;
 };
-// A click of the left button (or two, a double-click) at a point of the screen.
+// A click of the left button (or two, a double-click) at a point of the screen, found when
+// the step comes.
 struct ClickStep {
-    POINT at;
+    std::function<POINT()> at;
     bool twice = false;
 };
 using Step = std::variant<KeyStep, CharStep, ClickStep, std::function<void()>>;
