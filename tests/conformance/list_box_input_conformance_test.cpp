@@ -54,6 +54,9 @@ struct SelectionCase {
 constexpr const char* kWineCtrlKeys =
     "Wine's list box takes Ctrl+arrows as plain arrows and Ctrl+Space as Space; Windows moves "
     "the caret alone and toggles";
+constexpr const char* kWineSpaceInMultiple =
+    "Wine's list box toggles with Space without telling the parent and keeps the anchor; the "
+    "stand-in tells of each toggle by the user, as of a click's";
 constexpr const char* kWineShiftCtrlClick =
     "Wine's list box takes Shift+Ctrl-click as Ctrl-click; Windows adds the anchor's range";
 
@@ -257,6 +260,40 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+constexpr DWORD kMultiple = LBS_MULTIPLESEL;
+
+INSTANTIATE_TEST_SUITE_P(
+    Multiple, ListBoxInput,
+    testing::Values(
+        SelectionCase{
+            "ClickToggles", kMultiple, {Click(1), Click(3), Click(1)}, {3}, 1, 1, {1, 1, 1}},
+        SelectionCase{"ShiftAndCtrlClickToggleToo",
+                      kMultiple,
+                      {ShiftClick(1), CtrlClick(3)},
+                      {1, 3},
+                      3,
+                      3,
+                      {1, 1}},
+        // The caret alone moves, and the parent is told all the same.
+        SelectionCase{
+            "DownMovesTheCaretOnly", kMultiple, {Click(1), Press(VK_DOWN)}, {1}, 1, 2, {1, 1}},
+        SelectionCase{"ShiftDownMovesTheCaretOnly",
+                      kMultiple,
+                      {Click(1), Press(VK_DOWN, true, false)},
+                      {1},
+                      1,
+                      2,
+                      {1, 1}},
+        SelectionCase{"SpaceToggles",
+                      kMultiple,
+                      {Click(1), Press(VK_DOWN), Press(VK_SPACE), Press(VK_SPACE)},
+                      {1},
+                      2,
+                      2,
+                      {1, 1, 1, 1},
+                      kWineSpaceInMultiple}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using ListBox = conformance::ListBoxTest;
 
 // Focus moves before the selection changes: the control that loses it sees the old one.
@@ -438,6 +475,22 @@ TEST_F(ListBoxTyping, ALetterThatNoItemBeginsWithChangesNothing) {
     Notifications().clear();
     EXPECT_EQ(TypeAndRead(L"x"), L"Cougar");
     EXPECT_TRUE(Notifications().empty());
+}
+
+TEST_F(ListBoxTyping, InAnExtendedListALetterSelectsItsItemAlone) {
+    if (conformance::RunningUnderWine()) {
+        GTEST_SKIP() << "Wine's list box selects from the anchor to the item found; the "
+                        "stand-in selects the item alone, as a key that moves there does";
+    }
+    DestroyWindow(parent);
+    Make(LBS_SORT | LBS_EXTENDEDSEL, {L"Tiger", L"Cougar", L"Leopard", L"Lemur", L"Lion"});
+    SetFocus(list);
+    Send(LB_SETSEL, TRUE, 0);
+    Notifications().clear();
+    Send(WM_CHAR, 't', 1);
+    EXPECT_EQ(Selected(), std::vector<int>{4});
+    EXPECT_EQ(Send(LB_GETCARETINDEX), 4);
+    EXPECT_EQ(Notifications(), std::vector<int>{LBN_SELCHANGE});
 }
 
 // Windows searches the typed prefix; Wine's list box takes each character alone.
