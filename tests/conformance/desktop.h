@@ -28,6 +28,10 @@ struct CharStep {
 // A click of the left button (or two, a double-click) at a point of the screen, found when
 // the step comes.
 struct ClickStep {
+    ClickStep(POINT point, bool twice = false) : at([point] { return point; }), twice(twice) {}
+    ClickStep(std::function<POINT()> where, bool twice = false)
+        : at(std::move(where)), twice(twice) {}
+
     std::function<POINT()> at;
     bool twice = false;
 };
