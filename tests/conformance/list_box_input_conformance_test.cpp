@@ -424,7 +424,7 @@ TEST(ListBoxUserInput, TwoQuickPressesAreADoubleClick) {
     ClientToScreen(list, &at);
     conformance::ClearNotifications();
     bool done = false;
-    desktop.Script({conformance::ClickStep{at, true}, [&done] { done = true; }});
+    desktop.Script({conformance::ClickStep{[at] { return at; }, true}, [&done] { done = true; }});
     MSG msg{};
     while (!done && GetMessageW(&msg, nullptr, 0, 0)) {
         TranslateMessage(&msg);
