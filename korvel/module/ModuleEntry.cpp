@@ -2,8 +2,11 @@
 
 #include "dialog/Korvel.h"
 #include "ixrx_version.h"
+#include "win/fileapi.h"
 
 #include "IxTreskoRes/resource_ids.h"
+
+#include <string>
 
 HINSTANCE resourceLibrary = nullptr;
 
@@ -55,8 +58,39 @@ CString LoadResString(UINT id) {
     return text;
 }
 
+namespace {
+
+// The resource library beside this module, by its full path: under its bare name the system
+// would also take one from the current folder or along PATH.
+std::wstring ResourceLibraryPath() {
+    HMODULE self = nullptr;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCWSTR>(&ResourceLibraryPath), &self)) {
+        return std::wstring();
+    }
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(self, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) {
+            return std::wstring();
+        }
+        if (n + 1 < path.size()) { // a cut name fills the buffer
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring()
+                                       : path.substr(0, slash + 1) + L"IxTreskoRes.dll";
+}
+
+} // namespace
+
 std::uint32_t OnLoadMessage(void* appId) {
-    resourceLibrary = LoadLibraryW(L"IxTreskoRes.dll");
+    const std::wstring resourcePath = ResourceLibraryPath();
+    resourceLibrary = resourcePath.empty() ? nullptr : LoadLibraryW(resourcePath.c_str());
     if (resourceLibrary == nullptr) {
         return IXRX_RET_ERROR;
     }

@@ -95,10 +95,16 @@ bool Exists(const std::string& path) {
     return IsFile(LibraryFile(path));
 }
 
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 HMODULE LoadFound(const std::string& path) {
     const std::string file = LibraryFile(path);
     if (!IsFile(file)) {
-        SetLastError(ERROR_MOD_NOT_FOUND);
+        // A folder of the library's name is there, but cannot be opened as one.
+        SetLastError(IsFolder(path) || IsFolder(file) ? ERROR_ACCESS_DENIED : ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
     return Load(file);
@@ -191,6 +197,24 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName) {
         m = platform::FindModuleByName(PlatformFileName(name));
     }
     return m == nullptr ? nullptr : platform::ToHandle(*m);
+}
+
+BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleName, HMODULE* module) {
+    if (module == nullptr || (flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *module = nullptr;
+    platform::LoadedModule* m = platform::FindModuleByAddress(moduleName);
+    if (m == nullptr) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return FALSE;
+    }
+    if ((flags & GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT) == 0 && !m->path.empty()) {
+        ++m->references;
+    }
+    *module = platform::ToHandle(*m);
+    return TRUE;
 }
 
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {

@@ -122,6 +122,20 @@ LoadedModule* FindModule(HMODULE handle) {
     return nullptr;
 }
 
+LoadedModule* FindModuleByAddress(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fbase == nullptr) {
+        return nullptr;
+    }
+    ProgramModule();
+    for (auto& [path, module] : Modules()) {
+        if (module->handle != nullptr && BaseOf(module->handle) == info.dli_fbase) {
+            return module.get();
+        }
+    }
+    return nullptr;
+}
+
 LoadedModule* FindModuleByName(const std::string& fileName) {
     for (auto& [path, module] : Modules()) {
         const std::size_t slash = path.rfind('/');

@@ -33,6 +33,9 @@ LoadedModule* OpenModule(const std::string& path);
 // Counts one use less; unloads at the last. False for an unknown handle.
 bool CloseModule(HMODULE module);
 LoadedModule* FindModuleByName(const std::string& fileName);
+// The loaded code library (or the running program) whose image holds `address`; null for an
+// address of no library loaded here.
+LoadedModule* FindModuleByAddress(const void* address);
 // True for a file that begins as a PE image does.
 bool IsImageFile(const std::string& path);
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 using korvel::test::RunZorn;
@@ -25,7 +29,9 @@ TEST(CommandLine, TheTerminalShowsThePrompt) {
     run.headless = false;
     const auto result = RunZorn(run);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "Command: LUNITS = 2\nCommand: \nhello: unload\n");
+    EXPECT_EQ(korvel::test::Lines(result.out),
+              (Lines{"Command: LUNITS = 2", "Command: ", "hello: unload"}));
+    EXPECT_EQ(result.out.back(), '\n');
 }
 
 TEST(CommandLine, TextTravelsAsUtf8) {
@@ -72,18 +78,29 @@ TEST(Arguments, WrongArgumentsEndTheHostAtOnce) {
 }
 
 TEST(Arguments, TheCodePageIsTheHostsAndNewDrawingsOne) {
+#ifdef _WIN32
+    // A Windows program cannot choose its ANSI code page: the host takes the system's only.
+    const std::string codePage = std::to_string(GetACP());
+    const std::vector<std::string> unavailable = {"777", GetACP() == 932 ? "1252" : "932"};
+#else
+    const std::string codePage = "932";
+    const std::vector<std::string> unavailable = {"777"};
+#endif
     ZornRun run;
-    run.args = {"--codepage", "932", "--load", TestModule("noentry")};
+    run.args = {"--codepage", codePage, "--load", TestModule("noentry")};
     run.input = "SYSCODEPAGE\nDWGCODEPAGE\n";
     const auto lines = RunLines(run);
     ASSERT_EQ(lines.size(), 1u + 2); // after the refused module
-    EXPECT_EQ(lines[1], "SYSCODEPAGE = \"ANSI_932\"");
-    EXPECT_EQ(lines[2], "DWGCODEPAGE = \"ANSI_932\"");
-    run.args = {"--codepage", "777"};
-    const auto refused = RunZorn(run);
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "Code page 777 is not available.\n");
+    EXPECT_EQ(lines[1], "SYSCODEPAGE = \"ANSI_" + codePage + "\"");
+    EXPECT_EQ(lines[2], "DWGCODEPAGE = \"ANSI_" + codePage + "\"");
+    for (const std::string& other : unavailable) {
+        run.args = {"--codepage", other};
+        const auto refused = RunZorn(run);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(korvel::test::Lines(refused.err),
+                  Lines{"Code page " + other + " is not available."});
+    }
 }
 
 TEST(Arguments, HelpShowsTheUsage) {

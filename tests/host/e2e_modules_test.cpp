@@ -37,9 +37,10 @@ TEST(Modules, EveryModuleIsUnloadedAtTheEndLastFirst) {
 }
 
 TEST(Modules, ALockedModuleStays) {
+    const std::string file = korvel::test::LibraryFile("TEST_MODULE_LOCKED");
     const auto lines =
-        RunLines(Loading({"locked"}, "UNLOAD TEST_MODULE_LOCKED.so\nLOCKEDMOD\nMODULES\nQUIT\n"));
-    EXPECT_EQ(lines, (Lines{"Module TEST_MODULE_LOCKED.so is locked and cannot be unloaded.",
+        RunLines(Loading({"locked"}, "UNLOAD " + file + "\nLOCKEDMOD\nMODULES\nQUIT\n"));
+    EXPECT_EQ(lines, (Lines{"Module " + file + " is locked and cannot be unloaded.",
                             "locked: hello from the test module", "Loaded modules:",
                             "  test_module_locked  " + TestModule("locked") + "  (locked)",
                             "locked: unload"}));
@@ -70,7 +71,7 @@ TEST(Modules, RefusedModulesAreReportedAndTheHostGoesOn) {
          "Cannot load module " + TestModule("badstate") + ": it failed the version check."},
         {text, "Cannot load module " + text + ": it is not a loadable library."},
         {(temp / "folder.so").string(),
-         "Cannot load module " + (temp / "folder.so").string() + ": no such file."},
+         "Cannot load module " + (temp / "folder.so").string() + ": it is not a loadable library."},
         {(temp / "missing.so").string(),
          "Cannot load module " + (temp / "missing.so").string() + ": no such file."},
         {"nosuchmodule", "Cannot load module nosuchmodule: no such file."},
@@ -85,15 +86,22 @@ TEST(Modules, RefusedModulesAreReportedAndTheHostGoesOn) {
 
 TEST(Modules, AModuleIsLoadedOnce) {
     TempFolder temp;
-    std::filesystem::create_symlink(TestModule("hello"), temp / "alias.so");
     ZornRun run = Loading({"hello"}, "MODULES\n");
+    Lines expected;
+#ifndef _WIN32
+    // Under another name through a symbolic link (Wine makes none).
+    std::filesystem::create_symlink(TestModule("hello"), temp / "alias.so");
     run.args.insert(run.args.end(), {"--load", (temp / "alias.so").string()});
-    run.args.insert(run.args.end(),
-                    {"--load", std::string(TEST_MODULE_DIR) + "/../modules/test_module_hello.so"});
-    EXPECT_EQ(
-        RunLines(run),
-        (Lines{"Module alias is already loaded.", "Module test_module_hello is already loaded.",
-               "Loaded modules:", "  test_module_hello  " + TestModule("hello"), "hello: unload"}));
+    expected.push_back("Module alias is already loaded.");
+#endif
+    const std::filesystem::path roundabout =
+        std::filesystem::path(TestModule("hello")).parent_path() / ".." / "modules" /
+        korvel::test::LibraryFile("test_module_hello");
+    run.args.insert(run.args.end(), {"--load", roundabout.string()});
+    expected.insert(expected.end(),
+                    {"Module test_module_hello is already loaded.", "Loaded modules:",
+                     "  test_module_hello  " + TestModule("hello"), "hello: unload"});
+    EXPECT_EQ(RunLines(run), expected);
 }
 
 } // namespace

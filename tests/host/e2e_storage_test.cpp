@@ -28,12 +28,13 @@ TEST(Drawings, WithoutADrawingTheHostStartsDrawing1) {
 TEST(Drawings, SaveUnderANewNameRenamesTheDrawing) {
     TempFolder temp;
     std::filesystem::create_directory(temp / "sub");
+    // The host names files with the system's folder separator, whichever the user typed.
+    const std::string plan = (temp / "sub" / "my plan.dwg").string();
     EXPECT_EQ(RunIn(temp, {}, "SETVAR LUNITS 3\nSAVE \"sub/my plan\"\nDWGNAME\nDWGPREFIX\n"),
-              (Lines{"Drawing saved as " + Folder(temp) + "sub/my plan.dwg.",
-                     "DWGNAME = \"my plan.dwg\"", "DWGPREFIX = \"" + Folder(temp) + "sub/\""}));
+              (Lines{"Drawing saved as " + plan + ".", "DWGNAME = \"my plan.dwg\"",
+                     "DWGPREFIX = \"" + (temp / "sub" / "").string() + "\""}));
     EXPECT_EQ(RunIn(temp, {}, "OPEN sub/my plan.dwg\nLUNITS\nDWGNAME\n"),
-              (Lines{"Drawing " + Folder(temp) + "sub/my plan.dwg opened.", "LUNITS = 3",
-                     "DWGNAME = \"my plan.dwg\""}));
+              (Lines{"Drawing " + plan + " opened.", "LUNITS = 3", "DWGNAME = \"my plan.dwg\""}));
 }
 
 TEST(Drawings, ANewDrawingDoesNotReplaceAnotherFileOfItsName) {

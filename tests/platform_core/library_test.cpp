@@ -98,4 +98,43 @@ TEST(Library, BadFilesAreRefused) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
     EXPECT_EQ(LoadLibraryW(L""), nullptr);
     EXPECT_EQ(LoadLibraryW(nullptr), nullptr);
+    // A folder in the place of a library is there but cannot be opened.
+    fs::create_directory(bad / "Folder.so");
+    fs::create_directory(bad / "Named.dll");
+    for (const char* name : {"Folder.dll", "Folder.so", "Named.dll"}) {
+        EXPECT_EQ(LoadLibraryW(Wide((bad / name).string()).c_str()), nullptr) << name;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED)) << name;
+    }
+    EXPECT_EQ(LoadLibraryW(Wide((bad / "Missing.dll").string()).c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+}
+
+TEST(Library, TheModuleThatHoldsAnAddress) {
+    HostModuleFolder folder(CORE_FIXTURE_DIR);
+    HMODULE m = LoadLibraryW(L"CoreFixture.dll");
+    ASSERT_NE(m, nullptr);
+    const auto code = reinterpret_cast<LPCWSTR>(GetProcAddress(m, "FixtureByName"));
+    ASSERT_NE(code, nullptr);
+    HMODULE found = nullptr;
+    ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                       GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                   code, &found));
+    EXPECT_EQ(found, m);
+    // Without UNCHANGED_REFCOUNT the library counts one use more.
+    ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, code, &found));
+    EXPECT_TRUE(FreeLibrary(m));
+    EXPECT_NE(GetProcAddress(m, "FixtureByName"), nullptr);
+    EXPECT_TRUE(FreeLibrary(m));
+    EXPECT_EQ(GetProcAddress(m, "FixtureByName"), nullptr);
+    // The program's own code gives the program; an address of no library gives nothing.
+    static const int local = 0;
+    ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                       GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                   reinterpret_cast<LPCWSTR>(&local), &found));
+    EXPECT_EQ(found, GetModuleHandleW(nullptr));
+    int onTheStack = 0;
+    EXPECT_FALSE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                                    reinterpret_cast<LPCWSTR>(&onTheStack), &found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(GetModuleHandleExW(0, L"CoreFixture.dll", &found));
 }

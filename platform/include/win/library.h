@@ -6,6 +6,8 @@
 // a shared object. A name without a folder is looked for only in the folder of the library
 // that asks, then in the host's module folder (the folder of the running program unless the
 // host sets another) — never in the current folder. A name with a folder is taken as it is.
+// A missing library fails with ERROR_MOD_NOT_FOUND, a folder in its place with
+// ERROR_ACCESS_DENIED, a file that is no library with ERROR_BAD_FORMAT.
 #pragma once
 
 #include "win/types.h"
@@ -21,6 +23,10 @@ BOOL FreeLibrary(HMODULE module);
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 // Null gives the running program itself.
 HMODULE GetModuleHandleW(LPCWSTR moduleName);
+// The library whose code or data holds an address, as with GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS
+// (which `flags` must have; `moduleName` is then that address). One use more of the library,
+// unless `flags` has GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT.
+BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleName, HMODULE* module);
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
 // Sets the host's module folder, searched after the asking library's own; null or "" restores
 // the program's folder.
@@ -28,6 +34,9 @@ BOOL SetDllDirectoryW(LPCWSTR folder);
 
 DWORD GetLastError();
 void SetLastError(DWORD error);
+
+#define GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT 0x00000002
+#define GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS 0x00000004
 
 #define ERROR_SUCCESS 0L
 #define ERROR_FILE_NOT_FOUND 2L

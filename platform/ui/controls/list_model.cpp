@@ -338,7 +338,10 @@ bool ListModel::UserMoveTo(int index, bool shift, bool ctrl) {
     index = std::clamp(index, 0, Count() - 1);
     caret_ = index;
     EnsureVisible(index);
-    if (mode_ == Mode::Multiple || (mode_ == Mode::Extended && ctrl && !shift)) {
+    if (mode_ == Mode::Multiple) {
+        return true; // the caret alone moves, and the parent is told all the same
+    }
+    if (mode_ == Mode::Extended && ctrl && !shift) {
         return false; // the caret alone moves: the selection stays
     }
     if (mode_ == Mode::Extended && shift) {
