@@ -75,6 +75,20 @@ HWND KeyTarget(HWND top) {
     return focus != nullptr && (focus == top || IsChild(top, focus)) ? focus : top;
 }
 
+// A real click goes to the innermost window at its point: the edit of a combo box, not the box.
+HWND WindowAt(HWND control, POINT screen) {
+    for (;;) {
+        POINT client = screen;
+        ScreenToClient(control, &client);
+        const HWND child =
+            ChildWindowFromPointEx(control, client, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+        if (child == nullptr || child == control) {
+            return control;
+        }
+        control = child;
+    }
+}
+
 POINT ItemCentre(HWND list, int index) {
     RECT item{};
     SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
@@ -190,7 +204,8 @@ void WindowAutomation::Runner::Start(const AutomationCommand& command, HWND top)
         PostDoubleClick(control, CentreOf(control));
         return;
     }
-    PostClick(control, CentreOf(control), command.kind == Kind::RightClick, 0);
+    const POINT centre = CentreOf(control);
+    PostClick(WindowAt(control, centre), centre, command.kind == Kind::RightClick, 0);
 }
 
 // As the user does it: a click on the first item, Ctrl-clicks on the others; in a list of
