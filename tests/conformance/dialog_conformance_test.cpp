@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -306,6 +307,18 @@ TEST_F(DialogKeys, WhatEachControlWants) {
               multiline | (conformance::RunningUnderWine() ? DLGC_WANTALLKEYS : 0));
 }
 
+TEST_F(DialogKeys, AMultiLineEditKeepsEnterAndGivesBackEscape) {
+    const HWND notes =
+        CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, 0, 0,
+                        40, 40, dialog, reinterpret_cast<HMENU>(kName), nullptr, nullptr);
+    SetFocus(notes);
+    Type(VK_RETURN);
+    EXPECT_EQ(GetWindowTextLengthW(notes), 2); // a line break
+    EXPECT_TRUE(TakeCommands().empty());
+    Type(VK_ESCAPE);
+    EXPECT_EQ(TakeCommands(), (Commands{{IDCANCEL, BN_CLICKED}}));
+}
+
 TEST_F(DialogKeys, AltAndAMnemonicPressesAButtonOrMovesPastALabel) {
     Type('A', kAlt);
     EXPECT_EQ(Focused(), kApply);
@@ -385,6 +398,94 @@ TEST_F(DialogKeys, ContextMenuKeysSendMinusOneMinusOne) {
     SetFocus(Item(kList));
     Type(VK_F10);
     EXPECT_TRUE(Recorded().contextMenus.empty());
+}
+
+// The messages a control that wants every key gets for what the user types: the key's
+// down message (a system key's with Alt, and F10) and the characters it types.
+using KeyMessages = std::vector<std::pair<UINT, WPARAM>>;
+
+KeyMessages& Received() {
+    static KeyMessages messages;
+    return messages;
+}
+
+LRESULT CALLBACK RecorderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTTAB;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        Received().emplace_back(message, wParam);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+const wchar_t* RecorderClass() {
+    static const bool registered = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = RecorderProc;
+        wc.lpszClassName = L"KeyRecorder";
+        return RegisterClassW(&wc) != 0;
+    }();
+    return registered ? L"KeyRecorder" : nullptr;
+}
+
+class KeyMessagesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(RecorderClass(), nullptr);
+        dialog = Desktop::MakeDialog(
+            {{L"KeyRecorder", L"", kName, 4, 4, 80, 10, WS_TABSTOP},
+             {L"Button", L"&OK", IDOK, 4, 100, 40, 10, BS_DEFPUSHBUTTON | WS_TABSTOP}},
+            RecordingProc);
+        ASSERT_NE(dialog, nullptr);
+        Recorded() = Record{};
+        Received().clear();
+    }
+    void TearDown() override { DestroyWindow(dialog); }
+
+    KeyMessages Typed(UINT key, unsigned modifiers = conformance::kNoModifier) {
+        Received().clear();
+        Desktop::Type(dialog, key, modifiers);
+        return Received();
+    }
+
+    Desktop desktop;
+    HWND dialog = nullptr;
+};
+
+TEST_F(KeyMessagesTest, KeysAndTheirCharacters) {
+    ASSERT_EQ(GetDlgCtrlID(GetFocus()), kName);
+    const std::vector<std::tuple<UINT, unsigned, KeyMessages>> cases{
+        {'A', 0, {{WM_KEYDOWN, 'A'}, {WM_CHAR, 'a'}}},
+        {'A', kShift, {{WM_KEYDOWN, 'A'}, {WM_CHAR, 'A'}}},
+        {'C', conformance::kCtrl, {{WM_KEYDOWN, 'C'}, {WM_CHAR, 0x03}}},
+        {'7', 0, {{WM_KEYDOWN, '7'}, {WM_CHAR, '7'}}},
+        {'Z', kAlt, {{WM_SYSKEYDOWN, 'Z'}, {WM_SYSCHAR, 'z'}}},
+        {VK_SPACE, 0, {{WM_KEYDOWN, VK_SPACE}, {WM_CHAR, ' '}}},
+        {VK_RETURN, 0, {{WM_KEYDOWN, VK_RETURN}, {WM_CHAR, '\r'}}},
+        {VK_TAB, 0, {{WM_KEYDOWN, VK_TAB}, {WM_CHAR, '\t'}}},
+        {VK_ESCAPE, 0, {{WM_KEYDOWN, VK_ESCAPE}, {WM_CHAR, 0x1B}}},
+        {VK_LEFT, 0, {{WM_KEYDOWN, VK_LEFT}}},
+        {VK_F10, kShift, {{WM_SYSKEYDOWN, VK_F10}}},
+    };
+    for (const auto& [key, modifiers, messages] : cases) {
+        EXPECT_EQ(Typed(key, modifiers), messages) << "key " << key << " with " << modifiers;
+    }
+    // Shift+F10 came to the dialog as a context menu from the keyboard.
+    EXPECT_EQ(Recorded().contextMenus, (std::vector<std::pair<HWND, LPARAM>>{
+                                           {GetDlgItem(dialog, kName), MAKELPARAM(-1, -1)}}));
+    EXPECT_TRUE(Recorded().commands.empty());
+}
+
+TEST_F(KeyMessagesTest, AMnemonicTakesTheCharacterButNotTheKey) {
+    EXPECT_EQ(Typed('O', kAlt), (KeyMessages{{WM_SYSKEYDOWN, 'O'}}));
+    EXPECT_EQ(Recorded().commands, (Commands{{IDOK, BN_CLICKED}}));
 }
 
 class Buttons : public DialogKeys {};

@@ -149,6 +149,9 @@ bool HandleDialogKey(HWND dialog, const InputEvent& event) {
         PressEnter(dialog, focus, code);
         return true;
     case Key::Escape:
+        if ((code & DLGC_WANTALLKEYS) != 0) {
+            return false;
+        }
         PressCommand(dialog, IDCANCEL);
         return true;
     default:
