@@ -41,4 +41,5 @@ set(KORVEL_WIN32_FOLDERS
     tests tests/catalogue tests/classlib_windows tests/host tests/host_windows tests/module
     tests/platform_core tests/resources tests/support tests/textio tests/units tests/values
     tests/varfiles tests/conformance tests/window_automation tests/dialog tests/help
+    tests/faults
 )

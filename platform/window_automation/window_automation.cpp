@@ -82,6 +82,20 @@ HWND KeyTarget(HWND top) {
     return focus != nullptr && (focus == top || IsChild(top, focus)) ? focus : top;
 }
 
+// A real click goes to the innermost window at its point: the edit of a combo box, not the box.
+HWND WindowAt(HWND control, POINT screen) {
+    for (;;) {
+        POINT client = screen;
+        ScreenToClient(control, &client);
+        const HWND child =
+            ChildWindowFromPointEx(control, client, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+        if (child == nullptr || child == control) {
+            return control;
+        }
+        control = child;
+    }
+}
+
 POINT ItemCentre(HWND list, int index) {
     RECT item{};
     SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
@@ -211,10 +225,11 @@ void WindowAutomation::Runner::Start(const AutomationCommand& command, HWND top)
         return;
     }
     const POINT centre = CentreOf(control);
-    Press(control, centre, command.kind == Kind::RightClick, ButtonMove::Down, 0);
+    const HWND target = WindowAt(control, centre);
+    Press(target, centre, command.kind == Kind::RightClick, ButtonMove::Down, 0);
     if (command.kind == Kind::DoubleClick) {
-        steps_.push_back([this, control, centre] {
-            Press(control, centre, false, ButtonMove::SecondDown, 0);
+        steps_.push_back([this, target, centre] {
+            Press(target, centre, false, ButtonMove::SecondDown, 0);
             return true;
         });
     }

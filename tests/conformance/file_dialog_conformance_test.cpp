@@ -5,6 +5,7 @@
 #include "platform_under_test.h"
 
 #include "win/commdlg.h"
+#include "win/controls.h"
 #include "win/dialogs.h"
 #include "win/window.h"
 
@@ -55,6 +56,33 @@ HWND Listing(HWND dialog) {
         return GetWindow(view, GW_CHILD);
     }
     return GetDlgItem(dialog, 1120);
+}
+
+// Where to click item `fromEnd` of the listing, counted from its end (1 the last).
+POINT ListingItem(int fromEnd) {
+    const HWND list = Listing(GetActiveWindow());
+    wchar_t name[32] = {};
+    GetClassNameW(list, name, 32);
+    RECT item{};
+    if (std::wstring(name) == L"SysListView32") {
+        item.left = 1; // LVIR_ICON: only the icon and the label are the item, not the space after
+        constexpr UINT kGetItemCount = 0x1004; // LVM_GETITEMCOUNT
+        constexpr UINT kGetItemRect = 0x100E;  // LVM_GETITEMRECT
+        const LRESULT count = SendMessageW(list, kGetItemCount, 0, 0);
+        SendMessageW(list, kGetItemRect, static_cast<WPARAM>(count - fromEnd),
+                     reinterpret_cast<LPARAM>(&item));
+    } else {
+        const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+        SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(count - fromEnd),
+                     reinterpret_cast<LPARAM>(&item));
+    }
+    POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &at);
+    return at;
+}
+
+std::vector<Step> Click(int fromEnd, bool twice = false) {
+    return {conformance::ClickStep{[fromEnd] { return ListingItem(fromEnd); }, twice}};
 }
 
 // The name box: on Windows a combo box (1148), on the stand-in an edit (1152).
@@ -216,6 +244,28 @@ TEST_F(FileDialog, MovingInTheListingPutsFilesNotFoldersInTheName) {
                               end + LookAtName() + kEnter));
     EXPECT_TRUE(Chose("sub/c.svf")) << file;
     EXPECT_EQ(names, (std::vector<std::wstring>{L"x.svf", L"a.svf", L"a.svf", L"a.svf", L"c.svf"}));
+}
+
+TEST_F(FileDialog, ADoubleClickOpensAFileOrEntersAFolder) {
+    ASSERT_TRUE(Run(true, Click(1, true)));
+    EXPECT_TRUE(Chose("a.svf")) << file;
+
+    std::wcscpy(file, L"*.svf");
+    ASSERT_TRUE(Run(true, Click(2, true) + LookAtName() + Click(1, true)));
+    EXPECT_TRUE(Chose("sub/c.svf")) << file;
+}
+
+TEST_F(FileDialog, ADoubleClickOnAFileToSaveOverAsksFirst) {
+    ASSERT_TRUE(Run(false, Click(1, true) + Look() + kEnter));
+    EXPECT_TRUE(Chose("a.svf")) << file;
+    ASSERT_EQ(fronts.size(), 1u);
+    EXPECT_TRUE(fronts[0].asks);
+}
+
+TEST_F(FileDialog, AClickOnAFolderLeavesTheNameAndOnAFileReplacesIt) {
+    EXPECT_FALSE(
+        Run(true, Typed(L"x.svf") + Click(2) + LookAtName() + Click(1) + LookAtName() + kEscape));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"x.svf", L"a.svf"}));
 }
 
 TEST_F(FileDialog, CancelGivesNoErrorAndLeavesTheName) {

@@ -3,6 +3,8 @@
 #include "list_box_fixture.h"
 #include "platform_under_test.h"
 
+#include <ostream>
+
 namespace {
 
 using conformance::Notifications;
@@ -104,3 +106,55 @@ TEST_F(ListBox, SingleSelectionRefusesSetSel) {
 }
 
 } // namespace
+
+namespace {
+
+struct Marks {
+    LRESULT anchor;
+    LRESULT caret;
+    bool operator==(const Marks&) const = default;
+};
+
+void PrintTo(const Marks& m, std::ostream* out) {
+    *out << "anchor " << m.anchor << ", caret " << m.caret;
+}
+
+} // namespace
+
+// Where a program's selection leaves the anchor and the caret: the next Shift-click or
+// Shift+arrow extends from there.
+TEST_F(ListBox, ProgramSelectionMovesAnchorAndCaret) {
+    Make(LBS_EXTENDEDSEL);
+    const auto marks = [this] { return Marks{Send(LB_GETANCHORINDEX), Send(LB_GETCARETINDEX)}; };
+    EXPECT_EQ(marks(), (Marks{-1, 0})); // no anchor yet
+    Send(LB_SETSEL, TRUE, 2);
+    EXPECT_EQ(marks(), (Marks{2, 2}));
+    Send(LB_SETSEL, TRUE, 4);
+    EXPECT_EQ(marks(), (Marks{4, 4}));
+    Send(LB_SETSEL, FALSE, 3); // deselecting moves neither
+    EXPECT_EQ(marks(), (Marks{4, 4}));
+    Send(LB_SETSEL, TRUE, static_cast<LPARAM>(-1)); // all: no anchor
+    EXPECT_EQ(marks(), (Marks{-1, 4}));
+    Send(LB_SETCARETINDEX, 1);
+    EXPECT_EQ(marks(), (Marks{-1, 1}));
+    Send(LB_SETANCHORINDEX, 0);
+    EXPECT_EQ(marks(), (Marks{0, 1}));
+    Send(LB_SELITEMRANGE, TRUE, MAKELPARAM(1, 3));
+    EXPECT_EQ(marks(), (Marks{0, 1}));
+    Send(LB_RESETCONTENT);
+    EXPECT_EQ(marks(), (Marks{-1, 0}));
+}
+
+// In a single-selection list the caret follows LB_SETCURSEL and stays when it selects
+// nothing; the anchor is the user's alone.
+TEST_F(ListBox, SetCurSelMovesTheCaretOnly) {
+    Make(0);
+    EXPECT_EQ(Send(LB_GETANCHORINDEX), -1);
+    EXPECT_EQ(Send(LB_GETCARETINDEX), 0);
+    Send(LB_SETCURSEL, 3);
+    EXPECT_EQ(Send(LB_GETANCHORINDEX), -1);
+    EXPECT_EQ(Send(LB_GETCARETINDEX), 3);
+    Send(LB_SETCURSEL, static_cast<WPARAM>(-1));
+    EXPECT_EQ(Send(LB_GETANCHORINDEX), -1);
+    EXPECT_EQ(Send(LB_GETCARETINDEX), 3);
+}

@@ -54,6 +54,9 @@ struct SelectionCase {
 constexpr const char* kWineCtrlKeys =
     "Wine's list box takes Ctrl+arrows as plain arrows and Ctrl+Space as Space; Windows moves "
     "the caret alone and toggles";
+constexpr const char* kWineSpaceInMultiple =
+    "Wine's list box toggles with Space without telling the parent and keeps the anchor; the "
+    "stand-in tells of each toggle by the user, as of a click's";
 constexpr const char* kWineShiftCtrlClick =
     "Wine's list box takes Shift+Ctrl-click as Ctrl-click; Windows adds the anchor's range";
 
@@ -257,6 +260,40 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+constexpr DWORD kMultiple = LBS_MULTIPLESEL;
+
+INSTANTIATE_TEST_SUITE_P(
+    Multiple, ListBoxInput,
+    testing::Values(
+        SelectionCase{
+            "ClickToggles", kMultiple, {Click(1), Click(3), Click(1)}, {3}, 1, 1, {1, 1, 1}},
+        SelectionCase{"ShiftAndCtrlClickToggleToo",
+                      kMultiple,
+                      {ShiftClick(1), CtrlClick(3)},
+                      {1, 3},
+                      3,
+                      3,
+                      {1, 1}},
+        // The caret alone moves, and the parent is told all the same.
+        SelectionCase{
+            "DownMovesTheCaretOnly", kMultiple, {Click(1), Press(VK_DOWN)}, {1}, 1, 2, {1, 1}},
+        SelectionCase{"ShiftDownMovesTheCaretOnly",
+                      kMultiple,
+                      {Click(1), Press(VK_DOWN, true, false)},
+                      {1},
+                      1,
+                      2,
+                      {1, 1}},
+        SelectionCase{"SpaceToggles",
+                      kMultiple,
+                      {Click(1), Press(VK_DOWN), Press(VK_SPACE), Press(VK_SPACE)},
+                      {1},
+                      2,
+                      2,
+                      {1, 1, 1, 1},
+                      kWineSpaceInMultiple}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using ListBox = conformance::ListBoxTest;
 
 // Focus moves before the selection changes: the control that loses it sees the old one.
@@ -358,6 +395,52 @@ TEST_F(ListBoxDoubleClick, WithoutNotifyStyleNothingComes) {
     EXPECT_TRUE(Notifications().empty());
 }
 
+// The user's own double-click, as the system makes it of two quick presses (on Windows
+// from SendInput, on the stand-in from the display's events) in a window in front.
+TEST(ListBoxUserInput, TwoQuickPressesAreADoubleClick) {
+    conformance::Desktop desktop;
+    const HWND front = CreateWindowExW(0, L"#32770", L"Conformance", WS_POPUP | WS_VISIBLE, 0, 0,
+                                       400, 300, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(front, nullptr);
+    const HWND parent =
+        CreateWindowExW(0, conformance::NotifyingParentClass(), L"", WS_CHILD | WS_VISIBLE, 0, 0,
+                        380, 280, front, nullptr, nullptr, nullptr);
+    const HWND list =
+        CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | LBS_NOTIFY, 0, 0, 300, 200,
+                        parent, reinterpret_cast<HMENU>(conformance::kChildId), nullptr, nullptr);
+    ASSERT_NE(list, nullptr);
+    for (const wchar_t* item : {L"one", L"two", L"three"}) {
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    }
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    // Sized in items, so that the window fits the stand-in's screen of cells.
+    const int unit = item.bottom - item.top;
+    MoveWindow(front, 0, 0, 30 * unit, 12 * unit, TRUE);
+    MoveWindow(parent, 0, 0, 28 * unit, 10 * unit, TRUE);
+    MoveWindow(list, 0, 0, 20 * unit, 6 * unit, TRUE);
+    SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &at);
+    conformance::ClearNotifications();
+    bool done = false;
+    desktop.Script({conformance::ClickStep{[at] { return at; }, true}, [&done] { done = true; }});
+    MSG msg{};
+    while (!done && GetMessageW(&msg, nullptr, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    std::vector<int> clicks;
+    for (int code : Notifications()) {
+        if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
+            clicks.push_back(code);
+        }
+    }
+    EXPECT_EQ(clicks, (std::vector<int>{LBN_SELCHANGE, LBN_DBLCLK}));
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 1);
+    DestroyWindow(front);
+}
+
 // Characters typed in quick succession, as the real list box takes them.
 class ListBoxTyping : public conformance::ListBoxTest {
 protected:
@@ -392,6 +475,22 @@ TEST_F(ListBoxTyping, ALetterThatNoItemBeginsWithChangesNothing) {
     Notifications().clear();
     EXPECT_EQ(TypeAndRead(L"x"), L"Cougar");
     EXPECT_TRUE(Notifications().empty());
+}
+
+TEST_F(ListBoxTyping, InAnExtendedListALetterSelectsItsItemAlone) {
+    if (conformance::RunningUnderWine()) {
+        GTEST_SKIP() << "Wine's list box selects from the anchor to the item found; the "
+                        "stand-in selects the item alone, as a key that moves there does";
+    }
+    DestroyWindow(parent);
+    Make(LBS_SORT | LBS_EXTENDEDSEL, {L"Tiger", L"Cougar", L"Leopard", L"Lemur", L"Lion"});
+    SetFocus(list);
+    Send(LB_SETSEL, TRUE, 0);
+    Notifications().clear();
+    Send(WM_CHAR, 't', 1);
+    EXPECT_EQ(Selected(), std::vector<int>{4});
+    EXPECT_EQ(Send(LB_GETCARETINDEX), 4);
+    EXPECT_EQ(Notifications(), std::vector<int>{LBN_SELCHANGE});
 }
 
 // Windows searches the typed prefix; Wine's list box takes each character alone.

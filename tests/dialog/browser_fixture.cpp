@@ -2,6 +2,7 @@
 
 #include "korvel_test/run_zorn.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +24,29 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+std::string NativePath(std::string path) {
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return path;
+}
+
+void ExpectFileDialogMessage(const Dump& dump, const std::string& caption,
+                             const std::string& text) {
+#ifdef _WIN32
+    (void)caption;
+    (void)text;
+    EXPECT_EQ(dump.Class(), "#32770");
+    EXPECT_NE(dump.Text(0xFFFF), "");
+    EXPECT_EQ(dump.Ids("Button"), std::vector<int>{kOk});
+#else
+    if (!caption.empty()) {
+        EXPECT_EQ(dump.Caption(), caption);
+    }
+    EXPECT_EQ(dump.Text(0xFFFF), text);
+#endif
+}
 
 std::string HostErrors(const std::string& err) {
 #ifdef _WIN32

@@ -72,6 +72,15 @@ struct Output {
     std::string err;
 };
 
+// A path as the user types it into a file dialog: with the system's separator (the dialog of
+// Windows takes no '/' in a name).
+std::string NativePath(std::string path);
+
+// A message box that a file dialog shows of its own (a name it refuses) with `caption` (none:
+// not checked) and `text`, the stand-in's wording. On Windows the box is the system's, in its
+// own words: that it is a message box with its text and OK alone is what is checked there.
+void ExpectFileDialogMessage(const Dump& dump, const std::string& caption, const std::string& text);
+
 // The standard error of a run without what the system itself writes there.
 std::string HostErrors(const std::string& err);
 

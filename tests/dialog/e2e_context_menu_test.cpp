@@ -46,6 +46,23 @@ TEST_F(ContextMenu, OpensOnTheListOnly) {
     }
 }
 
+// Shift+F10 and the menu key send the list WM_CONTEXTMENU at (-1, -1), which the browser
+// answers with no menu: the list keeps the focus and its selection.
+TEST_F(ContextMenu, TheKeyboardKeysOnTheListChangeNothing) {
+    const Output output = Open(Select(kList, {2, 4}) + "dump\nkey Shift+F10\ndump\nkey Menu\n");
+    ASSERT_EQ(output.dumps.size(), 3u);
+    const Dump& before = output.dumps[0];
+    ASSERT_EQ(before.Focus(), kList);
+    for (std::size_t i = 1; i < output.dumps.size(); ++i) {
+        const Dump& after = output.dumps[i];
+        EXPECT_EQ(after.Class(), "#32770") << i;
+        EXPECT_EQ(after.Focus(), kList) << i;
+        EXPECT_EQ(after.Selected(kList), before.Selected(kList)) << i;
+        EXPECT_EQ(after.Caret(kList), before.Caret(kList)) << i;
+        EXPECT_EQ(after.Text(kType), before.Text(kType)) << i;
+    }
+}
+
 TEST_F(ContextMenu, OpensWhereTheMouseWas) {
     const Output output = Run("KORVEL\ndump\n" + RightClick(kList) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 2u);

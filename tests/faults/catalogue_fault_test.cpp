@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <functional>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace faulttest {
 namespace {
@@ -49,11 +51,14 @@ const CatalogueFault kFaults[] = {
      [](const fs::path& p) { fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write); },
      [](const fs::path& p) { return "The file " + p.string() + " cannot be opened."; }},
     {"AFolder", false, [](const fs::path& p) { fs::create_directory(p); }, Replace, NotFound},
-    // Opening a pipe waits for a writer, and a device may never end: neither is taken.
+#ifndef _WIN32
+    // Opening a pipe waits for a writer, and a device may never end: neither is taken. (FIFOs
+    // and links to devices are POSIX's.)
     {"APipe", false, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, Replace,
      NotFound},
     {"ALinkToADevice", false, [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
      Replace, NotFound},
+#endif
 };
 
 class EachCatalogueFault : public FaultTest,

@@ -15,7 +15,7 @@ korvel::test::ProcessRun Bound(const korvel::test::ProcessRun& run, bool bound) 
 Output EndedQuietly(const korvel::test::ProcessResult& result) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_FALSE(result.hung);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(dialogtest::HostErrors(result.err), "");
     return dialogtest::SortOutput(result);
 }
 
@@ -29,6 +29,7 @@ std::string ChooseFile(const std::string& name) {
     return keys + "type " + name + "\n" + Click(kOk);
 }
 
+#ifndef _WIN32
 korvel::test::ProcessRun Limited(const korvel::test::ProcessRun& run, const std::string& limit,
                                  bool fullDisk) {
     korvel::test::ProcessRun limited = run;
@@ -40,6 +41,7 @@ korvel::test::ProcessRun Limited(const korvel::test::ProcessRun& run, const std:
     limited.args.insert(limited.args.end(), run.args.begin(), run.args.end());
     return limited;
 }
+#endif
 
 korvel::test::ProcessRun FaultTest::HostRun(const std::string& input,
                                             const std::vector<std::string>& args) const {

@@ -26,11 +26,13 @@ inline const std::string kBrowser = "Korvel - System Variables";
 // A file dialog's name edit, which starts as "*.svf", set to `name`, and OK.
 std::string ChooseFile(const std::string& name);
 
+#ifndef _WIN32
 // The run under a resource limit of prlimit's (as "--fsize=4096" or "--as=400000000"). With
 // `fullDisk` a file that would grow beyond --fsize is refused as on a full disk; without it
 // the program is killed there (SIGXFSZ), in the middle of its write.
 korvel::test::ProcessRun Limited(const korvel::test::ProcessRun& run, const std::string& limit,
                                  bool fullDisk);
+#endif
 
 class FaultTest : public dialogtest::BrowserTest {
 protected:

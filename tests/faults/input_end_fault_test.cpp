@@ -8,8 +8,8 @@ namespace {
 
 struct OpenWindow {
     const char* what;
-    std::string steps; // after the browser is open with the mask typed
-    const char* caption;
+    std::string steps;   // after the browser is open with the mask typed
+    const char* caption; // none: the system's own question
 };
 
 void PrintTo(const OpenWindow& c, std::ostream* out) {
@@ -17,6 +17,17 @@ void PrintTo(const OpenWindow& c, std::ostream* out) {
 }
 
 const std::string kOldSave = "_GRIPSIZE 9\r\n";
+
+// The help window's caption: the stand-in's viewer gives the topic's title, the system's on
+// Windows the help file's. The question whether to replace a file is the file dialog's, in
+// the system's own words on Windows (none here: a box that asks Yes or No).
+#ifdef _WIN32
+const char* const kHelpCaption = "Tresko Tools Help";
+const char* const kReplaceCaption = nullptr;
+#else
+const char* const kHelpCaption = "System Variable Browser";
+const char* const kReplaceCaption = "Confirm Save As";
+#endif
 
 class EachOpenWindow : public FaultTest, public ::testing::WithParamInterface<OpenWindow> {
 protected:
@@ -32,7 +43,11 @@ TEST_P(EachOpenWindow, IsCancelledAndTheHostQuitsCleanly) {
     const OpenWindow& c = GetParam();
     const Output output = RunHost(std::string("KORVEL\ntype GRIP*\n") + c.steps + "dump\n");
     ASSERT_EQ(output.dumps.size(), 1u);
-    EXPECT_EQ(output.dumps[0].Caption(), c.caption);
+    if (c.caption != nullptr) {
+        EXPECT_EQ(output.dumps[0].Caption(), c.caption);
+    } else {
+        EXPECT_EQ(output.dumps[0].Ids("Button"), (std::vector<int>{kYes, kNo}));
+    }
     EXPECT_EQ(output.plain, std::vector<std::string>{});
     EXPECT_EQ(output.errors, std::vector<std::string>{});
     EXPECT_EQ(work.Read("old.svf"), kOldSave);
@@ -47,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, EachOpenWindow,
     ::testing::Values(OpenWindow{"Browser", "", "Korvel - System Variables"},
                       OpenWindow{"ContextMenu", RightClick(kList), ""},
-                      OpenWindow{"HelpWindow", "key F1\n", "System Variable Browser"},
+                      OpenWindow{"HelpWindow", "key F1\n", kHelpCaption},
                       OpenWindow{"SaveDialogWithAName",
                                  Click(kSave) + "key End\nkey Backspace\ntype new\n", "Save As"},
                       OpenWindow{"LoadDialog", Click(kLoad), "Open"},
@@ -57,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Backspace\nkey Backspace\nkey Backspace\ntype "
                                      "old.svf\n" +
                                      Click(kOk),
-                                 "Confirm Save As"}),
+                                 kReplaceCaption}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

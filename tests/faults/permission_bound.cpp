@@ -2,7 +2,9 @@
 
 #include "korvel_test/temp_folder.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <sstream>
@@ -14,6 +16,19 @@ namespace {
 
 using korvel::test::ProcessRun;
 
+#ifdef _WIN32
+
+// The modes these faults are made of (a file nobody may read, a folder closed to writing)
+// are Linux's; Windows has its own access rights, which Wine does not keep.
+std::optional<std::filesystem::path> Dropper() {
+    return std::nullopt;
+}
+
+ProcessRun Wrapped(ProcessRun run, const std::filesystem::path&) {
+    return run;
+}
+
+#else
 // setpriv drops the capabilities from the bounding and inheritable sets: a program that
 // root starts then has neither.
 const std::vector<std::string> kDropFileAccess = {"--bounding-set=-dac_override,-dac_read_search",
@@ -67,6 +82,8 @@ std::optional<std::filesystem::path> Dropper() {
         result.exitCode != 0 && result.err.find("Permission denied") != std::string::npos;
     return refused ? std::optional(setpriv) : std::nullopt;
 }
+
+#endif
 
 } // namespace
 

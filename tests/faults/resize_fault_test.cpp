@@ -26,15 +26,28 @@ TEST_F(FaultTest, AStormOfResizesLeavesTheBrowserAsItWas) {
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> width(1, 300);
-    std::uniform_int_distribution<int> height(1, 120);
-    std::string storm = "resize 1 1\nresize 300 120\n";
+#ifdef _WIN32
+    // On Windows `resize` sizes the browser's own window, in pixels: a storm of window sizes
+    // that ends at the window's first size.
+    const int unit = 3; // within the protocol's 1000
+    const std::vector<int> first = LastDump(RunHost("KORVEL\ndump\n")).WindowRect();
+    ASSERT_EQ(first.size(), 4u);
+    const std::string firstSize =
+        std::to_string(first[2] - first[0]) + " " + std::to_string(first[3] - first[1]);
+#else
+    const int unit = 1;
+    // The headless screen's own size.
+    const std::string firstSize = "80 25";
+#endif
+    std::uniform_int_distribution<int> width(1, 300 * unit);
+    std::uniform_int_distribution<int> height(1, 120 * unit);
+    std::string storm = "resize 1 1\nresize " + std::to_string(300 * unit) + " " +
+                        std::to_string(120 * unit) + "\n";
     for (int i = 0; i < kResizes; ++i) {
         storm +=
             "resize " + std::to_string(width(random)) + " " + std::to_string(height(random)) + "\n";
     }
-    // The headless screen's own size.
-    storm += "resize 80 25\n";
+    storm += "resize " + firstSize + "\n";
     const Output output = RunHost("KORVEL\ntype GRIP*\ndump\n" + storm +
                                   "dump\nkey Tab\nkey Down\ndump\nkey Escape\nSETVAR GRIPSIZE\n");
     EXPECT_EQ(output.errors, std::vector<std::string>{});

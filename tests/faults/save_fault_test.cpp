@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#endif
 
 namespace faulttest {
 namespace {
@@ -39,12 +41,14 @@ void ReadOnlyFile(const korvel::test::TempFolder& work) {
     fs::permissions(work / "old.svf", fs::perms::owner_read);
 }
 
+#ifndef _WIN32
 // Links to a device of the test's own, a twin of /dev/full.
 void Device(const korvel::test::TempFolder& work) {
     ASSERT_EQ(::mknod((work / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
     fs::create_symlink(work / "full", work / "full.svf");
     fs::create_symlink(work / "full", work / "full.scr");
 }
+#endif
 
 const std::string kReplace = Click(kYes);
 
@@ -58,7 +62,9 @@ const SaveFault kFaults[] = {
      "The file {}/locked/new.scr cannot be written."},
     {"OverAReadOnlyFile", true, ReadOnlyFile, "old.svf", kReplace,
      "The file {}/old.svf cannot be written."},
-    // Opening a pipe for writing would wait for a reader that never comes.
+#ifndef _WIN32
+    // Opening a pipe for writing would wait for a reader that never comes. (FIFOs and device
+    // nodes are POSIX's.)
     {"APipeWithoutAReader", false,
      [](const auto& work) { ASSERT_EQ(::mkfifo((work / "pipe.svf").c_str(), 0600), 0); },
      "pipe.svf", kReplace, "The file {}/pipe.svf cannot be written."},
@@ -66,11 +72,13 @@ const SaveFault kFaults[] = {
     {"ADevice", false, Device, "full.svf", kReplace, "The file {}/full.svf cannot be written."},
     {"ADeviceScript", false, Device, "full.scr", kReplace,
      "The file {}/full.scr cannot be written."},
+#endif
 };
 
 std::string WithFolder(std::string text, const fs::path& folder) {
     const std::size_t at = text.find("{}");
-    return at == std::string::npos ? text : text.replace(at, 2, folder.string());
+    return dialogtest::NativePath(
+        at == std::string::npos ? text : text.replace(at, 2, folder.generic_string()));
 }
 
 // Every file under `folder` with its bytes, links as their targets.
@@ -99,9 +107,10 @@ TEST_P(EachSaveFault, IsReportedAndNothingIsLost) {
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
     c.setup(work);
     const auto before = Files(work);
-    const Output output = RunHost("KORVEL\n" + Click(kSave) + ChooseFile(c.typed) + c.answers +
-                                      "dump\nkey Escape\nSETVAR GRIPSIZE\n",
-                                  c.bound);
+    const Output output =
+        RunHost("KORVEL\n" + Click(kSave) + ChooseFile(dialogtest::NativePath(c.typed)) +
+                    c.answers + "dump\nkey Escape\nSETVAR GRIPSIZE\n",
+                c.bound);
     Lines expected;
     if (*c.message != '\0') {
         expected.push_back(WithFolder(c.message, work.path()));
@@ -119,13 +128,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, EachSaveFault, ::testing::ValuesIn(kFaults),
 
 TEST_F(FaultTest, AFolderThatDoesNotExistIsRefusedByTheFileDialog) {
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
-    const Output output =
-        RunHost("KORVEL\n" + Click(kSave) + ChooseFile("missing/new.svf") + "dump\n");
+    const Output output = RunHost("KORVEL\n" + Click(kSave) +
+                                  ChooseFile(dialogtest::NativePath("missing/new.svf")) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 1u);
-    EXPECT_EQ(output.dumps[0].Caption(), "Error");
-    EXPECT_EQ(output.dumps[0].Text(0xFFFF), (work / "missing/new.svf").string() +
-                                                "\nThe folder does not exist. Check the name "
-                                                "and try again.");
+    dialogtest::ExpectFileDialogMessage(output.dumps[0], "Error",
+                                        (work / "missing/new.svf").string() +
+                                            "\nThe folder does not exist. Check the name "
+                                            "and try again.");
 }
 
 } // namespace

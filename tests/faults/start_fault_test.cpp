@@ -26,7 +26,11 @@ void PrintTo(const SpoiltLibrary& c, std::ostream* out) {
 }
 
 const SpoiltLibrary kSpoilt[] = {
+#ifndef _WIN32
+    // Linux only: under Wine the host keeps the test's library path (WINEPATH, the build's
+    // program folder), where the library is found when it is not beside the module.
     {"Missing", [](const fs::path& p) { fs::remove(p); }},
+#endif
     {"NotALibrary",
      [](const fs::path& p) {
          fs::remove(p);
@@ -77,7 +81,8 @@ TEST_P(EachCodePageWithoutConverter, StopsTheHostBeforeItTouchesAnything) {
     const korvel::test::ProcessResult refused =
         korvel::test::RunProcess(HostRun("SETVAR GRIPSIZE 9\nQUIT\n", {"--codepage", codePage}));
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.err, "Code page " + codePage + " is not available.\n");
+    EXPECT_EQ(dialogtest::HostErrors(refused.err),
+              "Code page " + codePage + " is not available.\n");
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(work.Read("profile"), kProfile);
     // The next start without it works, on the profile as it was.

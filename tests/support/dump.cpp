@@ -95,6 +95,10 @@ bool Dump::Enabled(int id) const {
     return Bool(Member(Control(id), "enabled"));
 }
 
+bool Dump::Visible(int id) const {
+    return Bool(Member(Control(id), "visible"));
+}
+
 int Dump::Caret(int id) const {
     return Int(Member(Control(id), "caret"));
 }

@@ -98,6 +98,32 @@ TEST_F(InputTiming, EventsWithoutATimeComeLongAfterEachOther) {
     EXPECT_EQ(Count(Notifications(31), LBN_DBLCLK), 0);
 }
 
+// The scroll bar of the stand-in's list lies on its own cells: a double-click there is two
+// presses on the bar, as on the real platform's bar outside the client area.
+TEST_F(InputTiming, ADoubleClickOnTheScrollBarScrollsTwice) {
+    const auto make = [this](int id, int x) {
+        const HWND list = Control(WC_LISTBOXW, id, LBS_NOTIFY | WS_VSCROLL, x, 0, 10, 6);
+        for (int i = 0; i < 30; ++i) {
+            const std::wstring item = L"item" + std::to_wstring(i);
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        }
+        return list;
+    };
+    const HWND apart = make(50, 0);
+    const HWND quick = make(51, 20);
+    RECT a{};
+    RECT q{};
+    GetWindowRect(apart, &a);
+    GetWindowRect(quick, &q);
+    ClickAt(a.right - 1, a.bottom - 2, 1000);
+    ClickAt(a.right - 1, a.bottom - 2, 9000);
+    ClickAt(q.right - 1, q.bottom - 2, 20000);
+    ClickAt(q.right - 1, q.bottom - 2, 20100);
+    EXPECT_GT(SendMessageW(apart, LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(quick, LB_GETTOPINDEX, 0, 0), SendMessageW(apart, LB_GETTOPINDEX, 0, 0));
+    EXPECT_EQ(Count(Notifications(51), LBN_DBLCLK), 0);
+}
+
 // A button does not ask for double-clicks: quick presses are clicks.
 TEST_F(InputTiming, AClassWithoutDoubleClicksGetsTwoClicks) {
     const HWND button = Control(WC_BUTTONW, 32, BS_PUSHBUTTON, 0, 8, 10, 1, 0, L"Press");

@@ -149,13 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PageDownMovesAPage", {{Action::Click, 0}, {Action::PageDown, 0}}, {3}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ListModel, SetSelChangesNoCaretAndScrollsTheItemIntoView) {
+// As the real platform's: selecting an item makes it the caret and the anchor.
+TEST(ListModel, SetSelMovesTheCaretAndScrollsTheItemIntoView) {
     ListModel m = Filled(ListModel::Mode::Extended, 20);
+    EXPECT_EQ(m.Anchor(), -1);
     EXPECT_TRUE(m.SetSel(true, 12));
-    EXPECT_EQ(m.Caret(), 0);
+    EXPECT_EQ(m.Caret(), 12);
+    EXPECT_EQ(m.Anchor(), 12);
     EXPECT_EQ(m.Top(), 9);
+    EXPECT_TRUE(m.SetSel(false, 3));
+    EXPECT_EQ(m.Caret(), 12);
     EXPECT_TRUE(m.SetSel(true, -1));
     EXPECT_EQ(m.SelectedCount(), 20);
+    EXPECT_EQ(m.Anchor(), -1);
     EXPECT_TRUE(m.SetSel(false, -1));
     EXPECT_EQ(m.SelectedCount(), 0);
     EXPECT_FALSE(m.SetSel(true, 20));

@@ -3,8 +3,10 @@
 #include "browser_fixture.h"
 
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#endif
 
 namespace dialogtest {
 namespace {
@@ -12,8 +14,23 @@ namespace {
 // The file name typed over the dialog's initial "*.svf", and OK.
 std::string Choose(const std::string& name) {
     return "key End\n" + std::string("key Backspace\nkey Backspace\nkey Backspace\n") +
-           "key Backspace\nkey Backspace\ntype " + name + "\n" + Click(kOk);
+           "key Backspace\nkey Backspace\ntype " + NativePath(name) + "\n" + Click(kOk);
 }
+
+// The folder that a file dialog shows: the stand-in's label (1088) gives its path and a
+// slash; the system's dialog on Windows gives the folder's own name in its choice of folders
+// (1137).
+#ifdef _WIN32
+constexpr int kFolderShown = 1137;
+std::string FolderShown(const std::filesystem::path& folder) {
+    return folder.filename().string();
+}
+#else
+constexpr int kFolderShown = 1088;
+std::string FolderShown(const std::filesystem::path& folder) {
+    return folder.string() + "/";
+}
+#endif
 
 class Buttons : public BrowserTest {
 protected:
@@ -86,9 +103,10 @@ TEST_F(Buttons, TheFileDialogsHaveTheirSettings) {
     EXPECT_EQ(save.Caption(), "Save As");
     EXPECT_EQ(load.Caption(), "Open");
     for (const Dump* dump : {&save, &load}) {
-        EXPECT_EQ(dump->Text(1152), "*.svf");
-        EXPECT_EQ(dump->Text(1088), work.path().string() + "/");
-        EXPECT_FALSE(dump->Has(1040)); // no read-only check box
+        EXPECT_EQ(dump->Text(kFileName), "*.svf");
+        EXPECT_EQ(dump->Text(kFolderShown), FolderShown(work.path()));
+        // No read-only check box (the system's dialog hides its own).
+        EXPECT_FALSE(dump->Has(1040) && dump->Visible(1040));
     }
     EXPECT_EQ(save.Items(1136), (std::vector<std::string>{"Save files (*.svf)", "Scripts (*.scr)",
                                                           "All files (*.*)"}));
@@ -120,7 +138,9 @@ TEST_F(Buttons, LoadTakesOnlyASaveFile) {
     EXPECT_EQ(output.plain, std::vector<std::string>{"LUNITS = 2"});
 }
 
-// A device is no file to replace: nothing is written into it, and it stays as it is.
+#ifndef _WIN32
+// A device is no file to replace: nothing is written into it, and it stays as it is. (Linux
+// only: device nodes and links to them are POSIX's.)
 TEST_F(Buttons, ADeviceIsNotWritten) {
     if (::mknod((work / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
         GTEST_SKIP() << "no device can be made here";
@@ -135,13 +155,14 @@ TEST_F(Buttons, ADeviceIsNotWritten) {
                             }));
     EXPECT_TRUE(std::filesystem::is_character_file(work / "full"));
 }
+#endif
 
 TEST_F(Buttons, TheDialogsStartInTheDrawingsFolder) {
     std::filesystem::create_directory(work / "plans");
     Run("SAVE plans/site.dwg\n");
     const Output output = Run("OPEN plans/site.dwg\nKORVEL\n" + Click(kSave) + "dump\n" +
                               Choose("mine") + "key Escape\n");
-    EXPECT_EQ(LastDump(output).Text(1088), (work / "plans").string() + "/");
+    EXPECT_EQ(LastDump(output).Text(kFolderShown), FolderShown(work / "plans"));
     EXPECT_EQ(Read("plans/mine.svf"), kSaveFile);
 }
 
@@ -150,14 +171,19 @@ TEST_F(Buttons, AWildcardAsTheNameListsItsFolderThroughTheFilter) {
     work.Write("scripts/old.scr", "");
     work.Write("scripts/notes.txt", "");
     const std::string pattern = (work / "scripts").string() + "/*.scr";
+    // The user clicks into the name again: OK has the focus on Windows.
     const Output output = Run("KORVEL\n" + Click(kSave) + Choose(pattern) + "dump\n" +
-                              Choose("new.scr") + Click(kYes) + "key Escape\n");
+                              Click(kFileName) + Choose("new.scr") + Click(kYes) + "key Escape\n");
     ASSERT_FALSE(output.dumps.empty());
     const Dump& dialog = output.dumps[0];
     EXPECT_EQ(dialog.Caption(), "Save As");
-    EXPECT_EQ(dialog.Text(1088), (work / "scripts").string() + "/");
-    EXPECT_EQ(dialog.Text(1152), "*.scr");
+    EXPECT_EQ(dialog.Text(kFolderShown), FolderShown(work / "scripts"));
+#ifndef _WIN32
+    // The system's dialog on Windows keeps the filter to itself (the name is emptied), and
+    // its listing is a shell view, whose items a dump does not give.
+    EXPECT_EQ(dialog.Text(kFileName), "*.scr");
     EXPECT_EQ(dialog.Items(1120), (std::vector<std::string>{"../", "old.scr"}));
+#endif
     EXPECT_EQ(Read("scripts/new.scr"), kScript);
     EXPECT_FALSE(Exists("scripts/*.scr"));
     EXPECT_FALSE(Exists("*.scr"));
@@ -167,8 +193,8 @@ TEST_F(Buttons, AWildcardInAFolderThatIsNotThereIsRefused) {
     const Output output =
         Run("KORVEL\n" + Click(kSave) + Choose("nowhere/*.scr") + "dump\n" + Click(kOk) + "dump\n");
     ASSERT_EQ(output.dumps.size(), 2u);
-    EXPECT_EQ(output.dumps[0].Text(0xFFFF),
-              (work / "nowhere").string() + "\nThe folder does not exist.");
+    ExpectFileDialogMessage(output.dumps[0], "",
+                            (work / "nowhere").string() + "\nThe folder does not exist.");
     EXPECT_EQ(output.dumps[1].Caption(), "Save As");
     EXPECT_FALSE(std::filesystem::exists(work / "nowhere"));
 }

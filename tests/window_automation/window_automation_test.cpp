@@ -26,6 +26,9 @@ void Notified(WPARAM wParam) {
     case LBN_SELCHANGE:
         Log("selchange " + std::to_string(id));
         break;
+    case LBN_DBLCLK:
+        Log("dblclick " + std::to_string(id));
+        break;
     default:
         break;
     }
@@ -132,6 +135,14 @@ TEST(WindowAutomation, TypesSelectsAndClicksAsTheUser) {
     // The Ctrl-click notifies too.
     EXPECT_EQ(eventLog,
               (std::vector<std::string>{"killfocus 101", "selchange 102", "selchange 102"}));
+}
+
+// One line's double-click; two lines of clicks are two clicks.
+TEST(WindowAutomation, DoubleClicksAsTheSystemGivesThem) {
+    const DialogRun run = RunDialog("dblclick 102\nclick 102\nclick 102\nclick 1\n");
+    ASSERT_EQ(run.result, IDOK);
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"killfocus 101", "selchange 102", "dblclick 102",
+                                                  "selchange 102", "selchange 102"}));
 }
 
 TEST(WindowAutomation, KeysCarryTheirModifiers) {

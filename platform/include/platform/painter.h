@@ -40,6 +40,12 @@ public:
     // Draws text from (x, y), at most `maxColumns` columns (-1: to the clip's edge); gives the
     // columns drawn.
     int Text(int x, int y, std::wstring_view text, const CellStyle& style, int maxColumns = -1);
+    // As Text, with the character at index `marked` of `text` underlined (none for npos).
+    int MarkedText(int x, int y, std::wstring_view text, std::size_t marked, const CellStyle& style,
+                   int maxColumns = -1);
+    // As Text, for a control's text with a mnemonic: "&&" draws "&", a lone "&" is not drawn
+    // and the character after it is underlined.
+    int Label(int x, int y, std::wstring_view text, const CellStyle& style, int maxColumns = -1);
     void Fill(const RECT& rect, const CellStyle& style, char32_t ch = U' ');
     void Frame(const RECT& rect, FrameKind kind, const CellStyle& style);
     // Shows the terminal cursor at (x, y) when that cell is inside the clip.

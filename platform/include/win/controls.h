@@ -20,7 +20,14 @@
 // range. LBN_SELCHANGE (with LBS_NOTIFY) comes from the user's input only: LB_SETSEL,
 // LB_SETCURSEL and the other messages never send it.
 //
-// Button: BN_CLICKED when the user clicks it or presses Space on it, or on BM_CLICK.
+// Button: BN_CLICKED when the user clicks it or presses Space on it, or on BM_CLICK (which
+// also gives it the focus). An auto check box changes its check first; an auto radio button
+// checks itself and unchecks the other radio buttons of its group (up to the next WS_GROUP).
+// BM_SETCHECK changes the one button without notifying; a push button has no check. With
+// BS_NOTIFY a button sends BN_SETFOCUS and BN_KILLFOCUS. A button or static text's "&" marks
+// the next character as its mnemonic ("&&" is an "&"), drawn underlined; SS_NOPREFIX draws
+// the "&" instead, but the dialog manager still finds the letter.
+// Static: with SS_NOTIFY, STN_CLICKED when the left button goes down on it.
 #pragma once
 
 #include "win/styles.h"
@@ -109,12 +116,16 @@
 #define BM_CLICK 0x00F5
 #define BST_UNCHECKED 0x0000
 #define BST_CHECKED 0x0001
+#define BST_INDETERMINATE 0x0002
+#define BST_PUSHED 0x0004
+#define BST_FOCUS 0x0008
 #define BN_CLICKED 0
 #define BN_SETFOCUS 6
 #define BN_KILLFOCUS 7
 
 // A static with this style takes mouse input; without it the mouse passes through.
 #define SS_NOTIFY 0x00000100L
+#define STN_CLICKED 0
 
 // Static messages.
 #define STM_SETICON 0x0170
@@ -128,6 +139,7 @@
 #define DLGC_HASSETSEL 0x0008
 #define DLGC_DEFPUSHBUTTON 0x0010
 #define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON 0x0040
 #define DLGC_STATIC 0x0100
 #define DLGC_BUTTON 0x2000
 #define DLGC_WANTCHARS 0x0080

@@ -9,9 +9,22 @@
 // - Tab and Shift+Tab move the focus; Enter sends WM_COMMAND with the default button's id
 //   (IDOK without one) unless the focus is on a push button, which is then clicked;
 //   Escape and the close box send WM_COMMAND IDCANCEL (the close box through WM_CLOSE);
+//   a control that wants all keys (DLGC_WANTALLKEYS) gets Enter and Escape itself, and a
+//   multi-line edit gives Escape back as WM_CLOSE to the dialog;
+// - the arrow keys move inside a group (an auto radio button gets checked) unless the
+//   control wants them (DLGC_WANTARROWS);
+// - a push button with the focus shows the default frame (BM_SETSTYLE), however it got
+//   the focus; the frame goes back to the default button when the focus moves on to a
+//   control that is no push button. DM_GETDEFID stays;
+// - Alt and a letter, or the letter alone when the focused control takes no characters
+//   (DLGC_WANTCHARS), finds the next enabled button or static after the focus whose text
+//   has that mnemonic: a button is clicked (BM_CLICK), a static or group box passes the
+//   focus to the tab stop after it;
 // - F1 sends WM_HELP to the focused control, which passes it to the dialog;
-// - Shift+F10 and the menu key send WM_CONTEXTMENU with (-1, -1); a right click sends it
-//   with the point in screen coordinates; controls pass it to the dialog;
+// - Shift+F10 (WM_SYSKEYDOWN: F10 is a system key) and the menu key (WM_KEYDOWN: a terminal
+//   tells of no key's release, when the platform sends it) send WM_CONTEXTMENU with
+//   (-1, -1); a right click sends it with the point in screen coordinates; controls pass it
+//   to the dialog;
 // - Alt+arrow keys make a resizable (WS_THICKFRAME) dialog wider, narrower, taller or
 //   shorter, never smaller than it was made; a terminal resize takes it along.
 #pragma once
@@ -45,6 +58,9 @@ BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
 LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+// The next (previous) visible, enabled control of `control`'s group, which runs from a
+// control with WS_GROUP to the one before the next; it wraps inside the group.
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 // Dialog units to cells.
 BOOL MapDialogRect(HWND dialog, LPRECT rect);
 

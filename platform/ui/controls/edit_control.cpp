@@ -236,6 +236,11 @@ bool MoveKey(WindowObject& w, EditState& state, WPARAM key, bool shift, bool ctr
     return true;
 }
 
+bool InDialog(const WindowObject& w) {
+    const WindowObject* parent = w.IsChild() ? FindWindowObject(w.parent) : nullptr;
+    return parent != nullptr && parent->className == WC_DIALOGW;
+}
+
 LRESULT KeyDown(HWND edit, WindowObject& w, EditState& state, WPARAM key, LPARAM lParam) {
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
@@ -256,6 +261,11 @@ LRESULT KeyDown(HWND edit, WindowObject& w, EditState& state, WPARAM key, LPARAM
         return 0;
     }
     if (MoveKey(w, state, key, shift, ctrl)) {
+        return 0;
+    }
+    if (key == VK_ESCAPE && IsMultiline(w) && InDialog(w)) {
+        // An edit that wants every key gives Escape back: the dialog closes as cancelled.
+        PostMessageW(w.parent, WM_CLOSE, 0, 0);
         return 0;
     }
     return DefWindowProcW(edit, WM_KEYDOWN, key, lParam);

@@ -278,7 +278,7 @@ void FollowWindow(const WindowObject& w, ListBoxState& state) {
     case LB_GETCURSEL:
         return m.CurSel();
     case LB_GETCARETINDEX:
-        return m.IsMultiple() ? m.Caret() : std::max(m.CurSel(), 0);
+        return m.Caret();
     case LB_SETCARETINDEX:
         return Result(m.SetCaret(index));
     case LB_GETANCHORINDEX:

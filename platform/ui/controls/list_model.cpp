@@ -99,7 +99,9 @@ int ListModel::Delete(int index) {
         if (index < value) {
             --value;
         }
-        value = std::clamp(value, 0, std::max(0, Count() - 1));
+        if (value >= 0) { // an anchor of -1 stays unset
+            value = std::clamp(value, 0, std::max(0, Count() - 1));
+        }
     };
     adjust(caret_);
     adjust(anchor_);
@@ -122,7 +124,8 @@ void ListModel::Reset() {
     texts_.Clear();
     deadText_ = 0;
     selectedCount_ = 0;
-    caret_ = anchor_ = top_ = 0;
+    caret_ = top_ = 0;
+    anchor_ = -1;
 }
 
 std::wstring_view ListModel::View(const Item& item) const {
@@ -198,9 +201,16 @@ bool ListModel::SetSel(bool select, int index) {
         for (int i = 0; i < Count(); ++i) {
             Select(i, select);
         }
+        if (select) {
+            anchor_ = -1;
+        }
         return true;
     }
     Select(index, select);
+    if (select) {
+        // The next Shift-click extends from the item selected last, as from a click.
+        caret_ = anchor_ = index;
+    }
     EnsureVisible(index);
     return true;
 }
@@ -223,7 +233,7 @@ bool ListModel::SelectRange(bool select, int first, int last) {
 void ListModel::SetCurSel(int index) {
     SelectOnly(index);
     if (Valid(index)) {
-        caret_ = anchor_ = index;
+        caret_ = index; // the anchor stays where the user's last click or key left it
         EnsureVisible(index);
     }
 }
@@ -338,7 +348,10 @@ bool ListModel::UserMoveTo(int index, bool shift, bool ctrl) {
     index = std::clamp(index, 0, Count() - 1);
     caret_ = index;
     EnsureVisible(index);
-    if (mode_ == Mode::Multiple || (mode_ == Mode::Extended && ctrl && !shift)) {
+    if (mode_ == Mode::Multiple) {
+        return true; // the caret alone moves, and the parent is told all the same
+    }
+    if (mode_ == Mode::Extended && ctrl && !shift) {
         return false; // the caret alone moves: the selection stays
     }
     if (mode_ == Mode::Extended && shift) {

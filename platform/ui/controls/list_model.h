@@ -116,7 +116,7 @@ private:
     std::size_t deadText_ = 0; // elements of texts_ that deleted items left behind
     int selectedCount_ = 0;
     int caret_ = 0;
-    int anchor_ = 0;
+    int anchor_ = -1; // none until a click, a key or a selection sets it
     int top_ = 0;
     int pageSize_ = 1;
     Mode mode_ = Mode::Single;

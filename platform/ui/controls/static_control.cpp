@@ -1,10 +1,11 @@
+#include "controls/command_notification.h"
 #include "core/builtin_classes.h"
 #include "core/icon_table.h"
 #include "core/window_class.h"
 #include "core/window_table.h"
+#include "platform/painter.h"
 #include "screen/theme.h"
 #include "win/controls.h"
-#include "platform/painter.h"
 #include "win/window.h"
 #include "wrapping/wrap.h"
 
@@ -27,10 +28,17 @@ void Paint(const WindowObject& w, const StaticState& state, Painter& painter) {
         }
         return;
     }
-    const std::wstring text = (w.style & SS_NOPREFIX) != 0 ? w.text : WithoutMnemonics(w.text);
-    const auto lines = WrapText(text, width, kind != SS_LEFTNOWORDWRAP);
+    const ShownText shown =
+        (w.style & SS_NOPREFIX) != 0 ? ShownText{w.text} : ParseMnemonic(w.text);
+    const auto lines = WrapText(shown.text, width, kind != SS_LEFTNOWORDWRAP);
+    std::size_t offset = 0; // where the line starts in the shown text, to find the mnemonic
     for (int row = 0; row < height && row < static_cast<int>(lines.size()); ++row) {
         const std::wstring& line = lines[static_cast<std::size_t>(row)];
+        const std::size_t at = std::min(shown.text.find(line, offset), shown.text.size());
+        offset = at + line.size();
+        const std::size_t marked = shown.mnemonic >= at && shown.mnemonic < offset
+                                       ? shown.mnemonic - at
+                                       : std::wstring::npos;
         const int columns = TextWidth(line);
         int x = 0;
         if (kind == SS_CENTER) {
@@ -38,7 +46,7 @@ void Paint(const WindowObject& w, const StaticState& state, Painter& painter) {
         } else if (kind == SS_RIGHT) {
             x = width - columns;
         }
-        painter.Text(x < 0 ? 0 : x, row, line, style, width);
+        painter.MarkedText(x < 0 ? 0 : x, row, line, marked, style, width);
     }
 }
 
@@ -51,6 +59,11 @@ LRESULT CALLBACK StaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_STATIC;
+    case WM_LBUTTONDOWN:
+        if ((w->style & SS_NOTIFY) != 0) {
+            SendCommandNotification(control, STN_CLICKED);
+        }
+        return 0;
     case STM_SETICON: {
         const HICON previous = state->icon;
         state->icon = reinterpret_cast<HICON>(wParam);

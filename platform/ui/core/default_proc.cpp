@@ -12,19 +12,29 @@ LRESULT SendHelp(HWND window) {
     return 0;
 }
 
+LRESULT ContextMenuFromKeyboard(HWND window) {
+    SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(-1, -1));
+    return 0;
+}
+
+// The menu key asks for the context menu here when it is pressed: a terminal tells of no
+// key's release, which is when the platform asks.
 LRESULT KeyDown(HWND window, WPARAM key) {
-    const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     if (key == VK_F1) {
         return SendHelp(window);
     }
-    if (key == VK_APPS || (key == VK_F10 && shift)) {
-        SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(-1, -1));
+    if (key == VK_APPS) {
+        return ContextMenuFromKeyboard(window);
     }
     return 0;
 }
 
-// Alt+F4 closes the window that the key was typed in, as a click on its close box does.
+// Shift+F10 (F10 is a system key) asks for the context menu; Alt+F4 closes the window that
+// the key was typed in, as a click on its close box does.
 LRESULT SysKeyDown(HWND window, WPARAM key) {
+    if (key == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000) != 0) {
+        return ContextMenuFromKeyboard(window);
+    }
     if (key != VK_F4) {
         return 0;
     }

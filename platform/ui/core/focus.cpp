@@ -1,8 +1,9 @@
 #include "core/focus.h"
 
+#include "core/private_messages.h"
 #include "core/window_table.h"
-#include "win/window.h"
 #include "platform/window_system.h"
+#include "win/window.h"
 
 namespace platform::ui {
 namespace {
@@ -21,6 +22,16 @@ bool IsSelfOrDescendant(HWND window, HWND ancestor) {
         }
     }
     return false;
+}
+
+// The dialog manager hears of every focus its controls get.
+void TellDialog(HWND window) {
+    const WindowObject* w = FindWindowObject(window);
+    const WindowObject* parent =
+        w != nullptr && w->IsChild() ? FindWindowObject(w->parent) : nullptr;
+    if (parent != nullptr && parent->className == WC_DIALOGW) {
+        SendMessageW(parent->handle, kDialogFocusMoved, reinterpret_cast<WPARAM>(window), 0);
+    }
 }
 
 } // namespace
@@ -53,6 +64,9 @@ HWND SetFocus(HWND window) {
     // A handler of WM_KILLFOCUS may have moved the focus elsewhere already.
     if (window != nullptr && focus == window) {
         SendMessageW(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+    }
+    if (window != nullptr && focus == window) {
+        TellDialog(window);
     }
     return previous;
 }

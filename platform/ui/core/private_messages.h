@@ -13,5 +13,8 @@ inline constexpr UINT kListUserSelect = 0x7F01;
 // To a pop-up menu window: wParam the command. Chooses it as a click would; FALSE when the
 // menu has no such enabled command.
 inline constexpr UINT kMenuChooseCommand = 0x7F02;
+// To a dialog, after one of its controls got the focus (wParam), however it got it: the
+// dialog manager moves the default frame with it.
+inline constexpr UINT kDialogFocusMoved = 0x7F10;
 
 } // namespace platform::ui

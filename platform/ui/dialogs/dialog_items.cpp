@@ -4,9 +4,18 @@
 #include "win/format.h"
 #include "win/window.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace platform::ui;
+
+namespace {
+
+bool CanTakeFocus(const WindowObject& c) {
+    return (c.style & WS_VISIBLE) != 0 && (c.style & WS_DISABLED) == 0;
+}
+
+} // namespace
 
 HWND GetDlgItem(HWND dialog, int id) {
     WindowObject* w = FindWindowObject(dialog);
@@ -79,12 +88,43 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
         const int i = ((start + step * n) % count + count) % count;
         const HWND candidate = children[static_cast<std::size_t>(i)];
         WindowObject* c = FindWindowObject(candidate);
-        if (c != nullptr && (c->style & WS_TABSTOP) != 0 && (c->style & WS_VISIBLE) != 0 &&
-            (c->style & WS_DISABLED) == 0) {
+        if (c != nullptr && (c->style & WS_TABSTOP) != 0 && CanTakeFocus(*c)) {
             return candidate;
         }
     }
     return nullptr;
+}
+
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
+    WindowObject* w = FindWindowObject(dialog);
+    if (w == nullptr || w->children.empty()) {
+        return nullptr;
+    }
+    const auto& children = w->children;
+    const auto found = std::find(children.begin(), children.end(), control);
+    const std::size_t at = found == children.end() ? 0 : found - children.begin();
+    auto groupStarts = [&](std::size_t i) {
+        const WindowObject* c = FindWindowObject(children[i]);
+        return c != nullptr && (c->style & WS_GROUP) != 0;
+    };
+    std::size_t first = at;
+    while (first > 0 && !groupStarts(first)) {
+        --first;
+    }
+    std::size_t end = at + 1;
+    while (end < children.size() && !groupStarts(end)) {
+        ++end;
+    }
+    const std::size_t size = end - first;
+    for (std::size_t n = 1; n < size; ++n) {
+        const std::size_t offset = previous ? size - n : n;
+        const std::size_t i = first + (at - first + offset) % size;
+        const WindowObject* c = FindWindowObject(children[i]);
+        if (c != nullptr && CanTakeFocus(*c)) {
+            return children[i];
+        }
+    }
+    return children[at];
 }
 
 BOOL MapDialogRect(HWND dialog, LPRECT rect) {

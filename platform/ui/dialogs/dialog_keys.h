@@ -1,5 +1,7 @@
-// The dialog manager's keys: Tab and Shift+Tab move the focus, Enter presses the focused
-// push button or the default one, Escape sends IDCANCEL. Other keys go on to the focused
+// The dialog manager's keys: Tab and Shift+Tab move the focus, the arrows move it inside a
+// group, Enter presses the focused push button or the default one, Escape sends IDCANCEL,
+// and a mnemonic (Alt and a letter, or the letter alone where the focus takes no
+// characters) presses its button or passes its label. Other keys go on to the focused
 // control, which passes F1 (WM_HELP) and the context-menu keys up to the dialog.
 #pragma once
 

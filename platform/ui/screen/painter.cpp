@@ -1,6 +1,7 @@
 #include "platform/painter.h"
 
 #include "platform/utf16.h"
+#include "wrapping/wrap.h"
 
 #include <algorithm>
 
@@ -72,6 +73,31 @@ int Painter::Text(int x, int y, std::wstring_view text, const CellStyle& style, 
         column += width;
     }
     return column;
+}
+
+int Painter::MarkedText(int x, int y, std::wstring_view text, std::size_t marked,
+                        const CellStyle& style, int maxColumns) {
+    if (marked >= text.size()) {
+        return Text(x, y, text, style, maxColumns);
+    }
+    const int limit = maxColumns < 0 ? Bounds().right - x : maxColumns;
+    const std::wstring_view before = text.substr(0, marked);
+    int columns = Text(x, y, before, style, limit);
+    if (columns < TextWidth(before)) {
+        return columns;
+    }
+    std::size_t after = marked;
+    DecodeNext(text, after);
+    CellStyle underlined = style;
+    underlined.attrs |= kAttrUnderline;
+    columns +=
+        Text(x + columns, y, text.substr(marked, after - marked), underlined, limit - columns);
+    return columns + Text(x + columns, y, text.substr(after), style, limit - columns);
+}
+
+int Painter::Label(int x, int y, std::wstring_view text, const CellStyle& style, int maxColumns) {
+    const ShownText shown = ParseMnemonic(text);
+    return MarkedText(x, y, shown.text, shown.mnemonic, style, maxColumns);
 }
 
 void Painter::Fill(const RECT& rect, const CellStyle& style, char32_t ch) {

@@ -21,7 +21,10 @@ void RouteKey(const InputEvent& event) {
     if (w != nullptr && ResizeByKey(top, event)) {
         return;
     }
-    if (w != nullptr && HandleDialogKey(top, event)) {
+    // The dialog manager sees a key before the focus does; a character only after its key
+    // went to the focus, as a mnemonic takes the character and not the key.
+    const bool character = event.key == Key::Character;
+    if (w != nullptr && !character && HandleDialogKey(top, event)) {
         return;
     }
     HWND focus = GetFocus();
@@ -31,7 +34,17 @@ void RouteKey(const InputEvent& event) {
     if (focus == nullptr) {
         focus = HostWindow();
     }
-    SendKeyMessages(focus, event);
+    if (!character || w == nullptr) {
+        SendKeyMessages(focus, event);
+        return;
+    }
+    SendKeyDown(focus, event);
+    if (IsWindow(top) && HandleDialogKey(top, event)) {
+        return;
+    }
+    if (IsWindow(focus)) {
+        SendCharacters(focus, event);
+    }
 }
 
 // While the screen shows that it is too small, the user cannot see where a key or a click

@@ -1,7 +1,7 @@
 #include "system/key_translation.h"
 
-#include "win/messages.h"
 #include "platform/utf16.h"
+#include "win/messages.h"
 #include "win/window.h"
 
 #include <string>
@@ -44,7 +44,7 @@ const KeyCode* Find(Key key) {
 
 std::wstring CharactersOf(const InputEvent& event) {
     std::wstring chars;
-    if ((event.modifiers & kModAlt) != 0) {
+    if ((event.modifiers & (kModAlt | kModCtrl)) == (kModAlt | kModCtrl)) {
         return chars;
     }
     if (event.key == Key::Character) {
@@ -59,11 +59,21 @@ std::wstring CharactersOf(const InputEvent& event) {
     return chars;
 }
 
+bool SystemKey(const InputEvent& event) {
+    return (event.modifiers & kModAlt) != 0 || event.key == Key::F10;
+}
+
 } // namespace
 
 UINT VirtualKeyOf(const InputEvent& event) {
     if (event.key == Key::Character) {
-        return event.ch == U' ' ? VK_SPACE : 0;
+        // Letters' and digits' keys are their capitals; other characters' keys depend on
+        // the keyboard's layout.
+        const char32_t ch = event.ch;
+        if (ch == U' ' || (ch >= U'0' && ch <= U'9') || (ch >= U'A' && ch <= U'Z')) {
+            return static_cast<UINT>(ch);
+        }
+        return ch >= U'a' && ch <= U'z' ? static_cast<UINT>(ch - U'a' + U'A') : 0;
     }
     if (event.key >= Key::F1 && event.key <= Key::F12) {
         return VK_F1 + static_cast<UINT>(event.key) - static_cast<UINT>(Key::F1);
@@ -72,18 +82,34 @@ UINT VirtualKeyOf(const InputEvent& event) {
     return code ? code->vk : 0;
 }
 
-void SendKeyMessages(HWND target, const InputEvent& event) {
-    const UINT vk = VirtualKeyOf(event);
-    if (vk != 0) {
-        const UINT message = (event.modifiers & kModAlt) != 0 ? WM_SYSKEYDOWN : WM_KEYDOWN;
-        SendMessageW(target, message, vk, 1);
+namespace {
+
+// A repeat count of one, and the context bit when Alt is held.
+LPARAM KeyData(const InputEvent& event) {
+    return (event.modifiers & kModAlt) != 0 ? 1 | (1L << 29) : 1;
+}
+
+} // namespace
+
+void SendKeyDown(HWND target, const InputEvent& event) {
+    if (const UINT vk = VirtualKeyOf(event); vk != 0) {
+        SendMessageW(target, SystemKey(event) ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, KeyData(event));
     }
+}
+
+void SendCharacters(HWND target, const InputEvent& event) {
+    const UINT message = (event.modifiers & kModAlt) != 0 ? WM_SYSCHAR : WM_CHAR;
     for (wchar_t unit : CharactersOf(event)) {
         if (!IsWindow(target)) {
             return;
         }
-        SendMessageW(target, WM_CHAR, static_cast<WPARAM>(unit), 1);
+        SendMessageW(target, message, static_cast<WPARAM>(unit), KeyData(event));
     }
+}
+
+void SendKeyMessages(HWND target, const InputEvent& event) {
+    SendKeyDown(target, event);
+    SendCharacters(target, event);
 }
 
 } // namespace platform::ui

@@ -48,15 +48,22 @@ std::vector<std::wstring> WrapText(std::wstring_view text, int width, bool wrap)
     return out;
 }
 
-std::wstring WithoutMnemonics(std::wstring_view text) {
-    std::wstring out;
+ShownText ParseMnemonic(std::wstring_view text) {
+    ShownText shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == L'&' && i + 1 < text.size()) {
             ++i;
+            if (text[i] != L'&' && shown.mnemonic == std::wstring::npos) {
+                shown.mnemonic = shown.text.size();
+            }
         }
-        out += text[i];
+        shown.text += text[i];
     }
-    return out;
+    return shown;
+}
+
+std::wstring WithoutMnemonics(std::wstring_view text) {
+    return ParseMnemonic(text).text;
 }
 
 } // namespace platform::ui

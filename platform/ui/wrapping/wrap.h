@@ -14,4 +14,12 @@ std::vector<std::wstring> WrapText(std::wstring_view text, int width, bool wrap 
 // (the mnemonic) and is not shown.
 std::wstring WithoutMnemonics(std::wstring_view text);
 
+// That text with the place of its mnemonic in it: the character after the first lone "&"
+// (npos for none).
+struct ShownText {
+    std::wstring text;
+    std::size_t mnemonic = std::wstring::npos;
+};
+ShownText ParseMnemonic(std::wstring_view text);
+
 } // namespace platform::ui

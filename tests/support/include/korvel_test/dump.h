@@ -28,6 +28,7 @@ public:
     bool Has(int id) const { return Control(id) != nullptr; }
     std::string Text(int id) const;
     bool Enabled(int id) const;
+    bool Visible(int id) const;
     // A list box's item texts, and the indexes of its selected items.
     std::vector<std::string> Items(int id) const;
     std::vector<int> Selected(int id) const;
