@@ -2,6 +2,7 @@
 // default button and its frame, mnemonics, what each control answers to WM_GETDLGCODE, and
 // WM_CONTEXTMENU from the keyboard; and the buttons and statics it drives.
 #include "desktop.h"
+#include "notifying_parent.h"
 #include "platform_under_test.h"
 
 #include "win/controls.h"
@@ -425,20 +426,10 @@ LRESULT CALLBACK RecorderProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-const wchar_t* RecorderClass() {
-    static const bool registered = [] {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = RecorderProc;
-        wc.lpszClassName = L"KeyRecorder";
-        return RegisterClassW(&wc) != 0;
-    }();
-    return registered ? L"KeyRecorder" : nullptr;
-}
-
 class KeyMessagesTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(RecorderClass(), nullptr);
+        ASSERT_NE(conformance::TestWindowClass(L"KeyRecorder", RecorderProc), nullptr);
         dialog = Desktop::MakeDialog(
             {{L"KeyRecorder", L"", kName, 4, 4, 80, 10, WS_TABSTOP},
              {L"Button", L"&OK", IDOK, 4, 100, 40, 10, BS_DEFPUSHBUTTON | WS_TABSTOP}},

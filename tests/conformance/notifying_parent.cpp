@@ -3,6 +3,9 @@
 #include "win/messages.h"
 #include "win/window.h"
 
+#include <map>
+#include <string>
+
 namespace conformance {
 namespace {
 
@@ -44,14 +47,20 @@ void ClearNotifications() {
     ContextMenus().clear();
 }
 
-const wchar_t* NotifyingParentClass() {
-    static const bool registered = [] {
+const wchar_t* TestWindowClass(const wchar_t* name, WNDPROC proc) {
+    static std::map<std::wstring, bool> registered;
+    const auto [at, first] = registered.try_emplace(name, false);
+    if (first) {
         WNDCLASSW wc{};
-        wc.lpfnWndProc = ParentProc;
-        wc.lpszClassName = L"ConformanceParent";
-        return RegisterClassW(&wc) != 0;
-    }();
-    return registered ? L"ConformanceParent" : nullptr;
+        wc.lpfnWndProc = proc;
+        wc.lpszClassName = name;
+        at->second = RegisterClassW(&wc) != 0;
+    }
+    return at->second ? name : nullptr;
+}
+
+const wchar_t* NotifyingParentClass() {
+    return TestWindowClass(L"ConformanceParent", ParentProc);
 }
 
 } // namespace conformance

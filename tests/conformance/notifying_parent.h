@@ -2,6 +2,7 @@
 // in WM_COMMAND, in the order they came, and the context menus asked for.
 #pragma once
 
+#include "win/messages.h"
 #include "win/types.h"
 
 #include <vector>
@@ -10,6 +11,10 @@ namespace conformance {
 
 // The control id the child under test is made with.
 constexpr int kChildId = 100;
+
+// Registers the window class `name` of `proc` on the first call for it; gives the name, or
+// null if it could not be registered.
+const wchar_t* TestWindowClass(const wchar_t* name, WNDPROC proc);
 
 // The class of the parent, registered on first use; null if it could not be.
 const wchar_t* NotifyingParentClass();

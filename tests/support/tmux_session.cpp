@@ -139,6 +139,10 @@ std::string TmuxSession::Capture() {
     return Tmux({"capture-pane", "-p", "-t", kSession});
 }
 
+std::string TmuxSession::CaptureWithAttributes() {
+    return Tmux({"capture-pane", "-p", "-e", "-t", kSession});
+}
+
 void TmuxSession::Mouse(int button, int x, int y) {
     const std::string report = {'\x1b',
                                 '[',

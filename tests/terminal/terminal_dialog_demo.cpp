@@ -1,12 +1,12 @@
 // The host's window in the terminal with a dialog over it, for the tests that drive both in a
 // real terminal: a dialog with a name field, a list and OK and Cancel opens at the start;
 // what it ends with goes to the command history, and the command line runs until QUIT.
+#include "platform/window_system.h"
 #include "terminal/terminal_display.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
 #include "win/styles.h"
 #include "win/window.h"
-#include "platform/window_system.h"
 #include "zorn/command_line.h"
 #include "zorn/host_window.h"
 
@@ -22,14 +22,14 @@ constexpr WORD kList = 101;
 constexpr int kListItems = 200;
 
 const std::array<platform::res::DialogItem, 5> kItems = {{
-    {L"Static", L"Name:", 0xFFFF, 8, 8, 40, 8, WS_CHILD | WS_VISIBLE, 0},
+    {L"Static", L"&Name:", 0xFFFF, 8, 8, 40, 8, WS_CHILD | WS_VISIBLE, 0},
     {L"Edit", L"", kNameEdit, 52, 8, 120, 8, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
      0},
     {L"ListBox", L"", kList, 8, 24, 164, 64,
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY, 0},
-    {L"Button", L"OK", IDOK, 40, 96, 40, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+    {L"Button", L"&OK", IDOK, 40, 96, 40, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
      0},
-    {L"Button", L"Cancel", IDCANCEL, 100, 96, 40, 12,
+    {L"Button", L"&Cancel", IDCANCEL, 100, 96, 40, 12,
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
 }};
 

@@ -58,6 +58,22 @@ TEST_F(DialogInTmux, KeysFillTheDialogAndEnterEndsIt) {
     EXPECT_TRUE(tmux->WaitUntilEnded()) << tmux->Capture();
 }
 
+// The labels' mnemonics are underlined (SGR 4) and the "&" not shown; Alt and the letter
+// move past a label or press a button.
+TEST_F(DialogInTmux, MnemonicsAreUnderlinedAndAltUsesThem) {
+    const std::string screen = tmux->CaptureWithAttributes();
+    for (const char* marked : {"\x1b[4mN", "\x1b[4mO", "\x1b[4mC"}) {
+        EXPECT_NE(screen.find(marked), std::string::npos) << marked << "\n" << screen;
+    }
+    EXPECT_EQ(screen.find('&'), std::string::npos);
+    tmux->SendKeys({"Tab", "M-n"});
+    tmux->SendText("xy");
+    ASSERT_TRUE(tmux->WaitFor("Name:      xy")) << tmux->Capture();
+    tmux->SendKeys({"M-c"});
+    EXPECT_TRUE(tmux->WaitFor("Dialog: Cancel")) << tmux->Capture();
+    EXPECT_TRUE(tmux->WaitUntilGone(kCaption)) << tmux->Capture();
+}
+
 TEST_F(DialogInTmux, EscapeCancels) {
     tmux->SendKeys({"Escape"});
     EXPECT_TRUE(tmux->WaitFor("Dialog: Cancel")) << tmux->Capture();

@@ -1,4 +1,5 @@
-// The modifier keys of the input being handled, for GetKeyState.
+// The modifier keys and the time of the input being handled, for GetKeyState and
+// GetMessageTime.
 #pragma once
 
 #include "platform/display.h"

@@ -35,6 +35,8 @@ public:
     // The pane's lines as shown.
     std::string Capture();
     std::vector<std::string> CaptureLines();
+    // The pane with its attributes and colours as the terminal's escape sequences.
+    std::string CaptureWithAttributes();
     // The cell (column, row) where `text` first shows; (-1, -1) when it does not. Columns
     // count characters, so the pane must hold no wide ones before it.
     std::pair<int, int> Locate(const std::string& text);
