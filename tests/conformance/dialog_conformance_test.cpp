@@ -68,6 +68,7 @@ const std::vector<conformance::DialogControl>& Controls() {
 // context menus as (window, lParam).
 struct Record {
     std::vector<std::pair<int, int>> commands;
+    std::vector<std::pair<int, int>> allCommands; // the edit's and the list's too
     std::vector<std::pair<HWND, LPARAM>> contextMenus;
 };
 
@@ -81,6 +82,7 @@ INT_PTR CALLBACK RecordingProc(HWND, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_INITDIALOG:
         return TRUE;
     case WM_COMMAND:
+        Recorded().allCommands.emplace_back(LOWORD(wParam), HIWORD(wParam));
         // The edit's and the list's focus notifications are theirs to test.
         if (LOWORD(wParam) != kName && LOWORD(wParam) != kList) {
             Recorded().commands.emplace_back(LOWORD(wParam), HIWORD(wParam));
@@ -279,6 +281,19 @@ TEST_F(DialogKeys, TheDefaultFrameFollowsTheFocusedPushButton) {
     SendMessageW(Item(IDCANCEL), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     EXPECT_EQ(Framed(), (std::vector<int>{IDOK, IDCANCEL}));
     EXPECT_EQ(SendMessageW(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
+}
+
+TEST_F(DialogKeys, AClickMovesTheFocusBeforeItSelects) {
+    ASSERT_EQ(Focused(), kName);
+    Desktop::Click(dialog, Item(kList));
+    EXPECT_EQ(Focused(), kList);
+    EXPECT_EQ(Recorded().allCommands,
+              (Commands{{kName, EN_KILLFOCUS}, {kList, LBN_SETFOCUS}, {kList, LBN_SELCHANGE}}));
+    Recorded().allCommands.clear();
+    Type(VK_TAB, kShift);
+    Type(VK_TAB, kShift);
+    EXPECT_EQ(Focused(), kApply);
+    EXPECT_EQ(Recorded().allCommands, (Commands{{kList, LBN_KILLFOCUS}}));
 }
 
 TEST_F(DialogKeys, WhatEachControlWants) {
@@ -488,6 +503,8 @@ TEST_F(Buttons, CheckBoxesByMessageKeyAndClick) {
     SendMessageW(Item(kApply), BM_CLICK, 0, 0);
     EXPECT_EQ(Check(kApply), BST_UNCHECKED);
     EXPECT_EQ(Focused(), kApply);
+    // Space clicks on the key's release on the platform, on its press on the stand-in, whose
+    // terminal tells of no release: after the whole key the two agree.
     Type(VK_SPACE);
     EXPECT_EQ(Check(kApply), BST_CHECKED);
     Desktop::Click(dialog, Item(kApply));

@@ -190,6 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
             "DownMovesTheSelection", kExtended, {Click(2), Press(VK_DOWN)}, {3}, 3, 3, {1, 1}},
         SelectionCase{
             "DownAtTheBottom", kExtended, {Press(VK_END), Press(VK_DOWN)}, {9}, 9, 9, {1, 1}},
+        SelectionCase{"ShiftClickOnANewList", kExtended, {ShiftClick(3)}, {}, -1, 3, {1}},
+        SelectionCase{
+            "ShiftDownOnANewList", kExtended, {Press(VK_DOWN, true, false)}, {}, -1, 1, {1}},
         SelectionCase{"ShiftDownExtends",
                       kExtended,
                       {Click(2), Press(VK_DOWN, true, false), Press(VK_DOWN, true, false)},
@@ -293,6 +296,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 1, 1, 1},
                       kWineSpaceInMultiple}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// After a program selected every item there is no anchor: a Shift-click then extends from
+// where it lands.
+TEST_F(ListBoxInput, ShiftClickWithoutAnAnchor) {
+    Make(kExtended, kTenItems, kRows);
+    SetFocus(list);
+    Send(LB_SETSEL, TRUE, static_cast<LPARAM>(-1));
+    ASSERT_EQ(Send(LB_GETANCHORINDEX), -1);
+    Do(ShiftClick(3));
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(Send(LB_GETANCHORINDEX), -1);
+    EXPECT_EQ(Send(LB_GETCARETINDEX), 3);
+}
 
 using ListBox = conformance::ListBoxTest;
 

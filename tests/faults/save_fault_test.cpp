@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <functional>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #endif
@@ -125,6 +127,27 @@ TEST_P(EachSaveFault, IsReportedAndNothingIsLost) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, EachSaveFault, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.what); });
+
+#ifdef _WIN32
+// Windows only: a file that another program holds open without sharing it is locked. The save
+// says the file cannot be written, and it stays as it was.
+TEST_F(FaultTest, AFileThatAnotherProgramHoldsIsNotWritten) {
+    UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));
+    work.Write("old.svf", kOld);
+    const HANDLE held = CreateFileW((work / "old.svf").c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const Output output = RunHost("KORVEL\n" + Click(kSave) + ChooseFile("old.svf") + kReplace +
+                                  "dump\nkey Escape\nSETVAR GRIPSIZE\n");
+    CloseHandle(held);
+    EXPECT_EQ(
+        output.plain,
+        (Lines{"The file " + (work / "old.svf").string() + " cannot be written.", "GRIPSIZE = 5"}));
+    ASSERT_FALSE(output.dumps.empty());
+    EXPECT_EQ(output.dumps.back().Caption(), kBrowser);
+    EXPECT_EQ(work.Read("old.svf"), kOld);
+}
+#endif
 
 TEST_F(FaultTest, AFolderThatDoesNotExistIsRefusedByTheFileDialog) {
     UseCatalogue(dialogtest::Entry("GRIPSIZE", "Integer"));

@@ -1,10 +1,13 @@
 // The shipped help file, and scratch files made from it.
 #pragma once
 
+#include "korvel_test/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -26,27 +29,20 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
     return bytes.str();
 }
 
-// A folder of its own for each test, removed afterwards.
+// A folder of its own for each test, removed afterwards. A fresh one each time: two runs of
+// the suite at once (plain and sanitized builds) must not share files.
 class ScratchFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  (std::string("help_") + test->test_suite_name() + "_" + test->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void SetUp() override { folder_.emplace(); }
+    void TearDown() override { folder_.reset(); }
 
     std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
-        const auto path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        return folder_->Write(name, bytes);
     }
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_->path(); }
 
 private:
-    std::filesystem::path folder_;
+    std::optional<korvel::test::TempFolder> folder_;
 };
 
 } // namespace help_test

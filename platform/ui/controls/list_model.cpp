@@ -300,11 +300,13 @@ void ListModel::ScrollBy(int rows) {
 }
 
 void ListModel::SelectAnchorRange(int to, bool keepOthers) {
+    if (!Valid(anchor_)) {
+        return; // no anchor (a new list, or all selected by the program): the caret alone moves
+    }
     if (!keepOthers) {
         ClearSelection();
     }
-    const int anchor = Valid(anchor_) ? anchor_ : to;
-    for (int i = std::min(anchor, to); i <= std::max(anchor, to); ++i) {
+    for (int i = std::min(anchor_, to); i <= std::max(anchor_, to); ++i) {
         Select(i, true);
     }
 }
