@@ -135,8 +135,8 @@ END_MESSAGE_MAP()
 
 CKorvel::CKorvel(CWnd* parent)
     : CIxUiDialog(IDD_KORVEL, parent, nullptr), cataloguePath(L"korvel.dat"),
-      validateOnKillFocus(TRUE), typedRecord(nullptr), catalogueCount(0), lunits(2), luprec(4),
-      shownIndex(0), records(10) {
+      validateOnKillFocus(TRUE), typedRecord(nullptr), staleListReport(false), catalogueCount(0),
+      lunits(2), luprec(4), shownIndex(0), records(10) {
     m_hIcon = ::LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(IDI_KORVEL), RT_GROUP_ICON),
                          MAKEINTRESOURCE(IDI_KORVEL));
 }
@@ -274,6 +274,10 @@ void CKorvel::OnChangeMask() {
 }
 
 void CKorvel::OnSelChangeList() {
+    if (staleListReport) {
+        staleListReport = false;
+        return;
+    }
     ShowSelection();
 }
 
@@ -448,6 +452,10 @@ void CKorvel::ShowPendingCount() {
 void CKorvel::ShowRefusal(const CSysRcd& record, const CString& typed) {
     const int reason = TakeRefusalReason();
     MessageBeep(MB_ICONEXCLAMATION);
+    // A click on the list took the focus from the value edit and its button is still down:
+    // the list tells its selection when the click ends (or it loses the focus), which is
+    // after this refusal has shown the variable again.
+    staleListReport = ::GetCapture() == variableList.GetSafeHwnd();
     const int index = ListIndexOf(record);
     if (index >= 0) {
         // The list may have moved on: the variable alone is selected and shown again.

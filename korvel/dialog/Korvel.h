@@ -59,6 +59,9 @@ public:
     // done meanwhile. Null when no text waits for the check.
     CSysRcd* typedRecord;
     CString typedText;
+    // Set when a refusal interrupts a click on the list: the list reports the click's
+    // selection only when the click ends, after the refusal has put the variable back.
+    bool staleListReport;
     // Reads the catalogue and save files.
     IxCStdioFile textFile;
     // Records after the last successful load; tells whether the list is filtered.

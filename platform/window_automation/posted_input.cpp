@@ -77,6 +77,21 @@ void HoldKeys(const InputEvent& key, UINT vk) {
     SetKeyboardState(state.data());
 }
 
+// What the system's input handling sends before a button press reaches a child window (a
+// posted press does not get it): WM_PARENTNOTIFY to each parent up the chain, as long as the
+// window below has no WS_EX_NOPARENTNOTIFY.
+void NotifyParents(HWND target, POINT screen, UINT press) {
+    for (HWND window = target; (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0 &&
+                               (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY) == 0;) {
+        const HWND parent = GetParent(window);
+        if (parent == nullptr) {
+            return;
+        }
+        SendMessageW(parent, WM_PARENTNOTIFY, MAKEWPARAM(press, 0), MousePosition(parent, screen));
+        window = parent;
+    }
+}
+
 } // namespace
 
 POINT CentreOf(HWND window) {
@@ -85,20 +100,28 @@ POINT CentreOf(HWND window) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-void PostClick(HWND target, POINT screen, bool right, WPARAM keys) {
+void PostButton(HWND target, POINT screen, bool right, ButtonMove move, WPARAM keys) {
     SetCursorPos(screen.x, screen.y);
     const LPARAM at = MousePosition(target, screen);
-    PostMessageW(target, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN,
-                 keys | (right ? MK_RBUTTON : MK_LBUTTON), at);
-    PostMessageW(target, right ? WM_RBUTTONUP : WM_LBUTTONUP, keys, at);
-}
-
-void PostDoubleClick(HWND target, POINT screen) {
-    PostClick(target, screen, false, 0);
-    const bool wanted = (GetClassLongW(target, GCL_STYLE) & CS_DBLCLKS) != 0;
-    const LPARAM at = MousePosition(target, screen);
-    PostMessageW(target, wanted ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(target, WM_LBUTTONUP, 0, at);
+    const WPARAM held = keys | (right ? MK_RBUTTON : MK_LBUTTON);
+    if (move != ButtonMove::Up) {
+        NotifyParents(target, screen, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN);
+    }
+    switch (move) {
+    case ButtonMove::Down:
+        PostMessageW(target, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, held, at);
+        return;
+    case ButtonMove::SecondDown: {
+        const bool doubled = (GetClassLongW(target, GCL_STYLE) & CS_DBLCLKS) != 0;
+        const UINT message = right ? (doubled ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN)
+                                   : (doubled ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+        PostMessageW(target, message, held, at);
+        return;
+    }
+    case ButtonMove::Up:
+        PostMessageW(target, right ? WM_RBUTTONUP : WM_LBUTTONUP, keys, at);
+        return;
+    }
 }
 
 void PostKey(HWND target, const InputEvent& key) {

@@ -9,11 +9,11 @@
 
 namespace platform::ui {
 
-// A click (button down and up) at `screen` on `target`; `keys` are MK_CONTROL/MK_SHIFT.
-void PostClick(HWND target, POINT screen, bool right, WPARAM keys);
-// Two left clicks in quick succession, as the system gives them: the second press is
-// WM_LBUTTONDBLCLK for a window whose class has CS_DBLCLKS.
-void PostDoubleClick(HWND target, POINT screen);
+// What a mouse button does: pressed, let go, or pressed as the second press of a double
+// click (WM_LBUTTONDBLCLK for a window whose class has CS_DBLCLKS, as the system gives it).
+enum class ButtonMove { Down, Up, SecondDown };
+// The button's move at `screen` on `target`; `keys` are MK_CONTROL/MK_SHIFT.
+void PostButton(HWND target, POINT screen, bool right, ButtonMove move, WPARAM keys);
 // The centre of a window, in screen pixels.
 POINT CentreOf(HWND window);
 // A named key or one character, down and up, with the thread's key state holding its

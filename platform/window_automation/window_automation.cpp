@@ -15,7 +15,10 @@ namespace platform::ui {
 
 // One line's input comes in steps, each taken when the queue is idle after the one before:
 // a click on an item that must first be scrolled into view, or a menu walked item by item.
-// A step answers false to be taken again at the next idle time.
+// A step answers false to be taken again at the next idle time. A mouse button is let go
+// only once the queue is idle after it was pressed, as a user's hand is slower than the
+// messages the press brings: what the press posted (a check after a focus change) is
+// handled before the button comes up, as the system hands posted messages out before input.
 class WindowAutomation::Runner {
 public:
     Runner(std::istream& input, std::ostream& output) : input_(input), output_(output) {
@@ -52,6 +55,9 @@ private:
     std::optional<std::string> NextLine();
     void Select(HWND list, const std::vector<int>& indexes);
     void Menu(HWND top, int command);
+    // Presses a mouse button now and lets it go at the next idle time.
+    void Press(HWND target, POINT screen, bool right, ButtonMove move, WPARAM keys);
+    void ClickItem(HWND list, int index, WPARAM keys);
 
     static inline thread_local Runner* current_ = nullptr;
     std::istream& input_;
@@ -61,6 +67,7 @@ private:
     bool ended_ = false;
     HWND stepWindow_ = nullptr;
     std::deque<std::function<bool()>> steps_;
+    std::function<void()> release_; // the button pressed last, to be let go
 };
 
 namespace {
@@ -97,9 +104,21 @@ POINT ItemCentre(HWND list, int index) {
     return centre;
 }
 
+} // namespace
+
+void WindowAutomation::Runner::Press(HWND target, POINT screen, bool right, ButtonMove move,
+                                     WPARAM keys) {
+    PostButton(target, screen, right, move, keys);
+    release_ = [target, screen, right, keys] {
+        if (IsWindow(target)) {
+            PostButton(target, screen, right, ButtonMove::Up, keys);
+        }
+    };
+}
+
 // Scrolls the item into view as the user would with the scroll bar (no notification), then
 // clicks it.
-void ClickItem(HWND list, int index, WPARAM keys) {
+void WindowAutomation::Runner::ClickItem(HWND list, int index, WPARAM keys) {
     RECT client{};
     RECT item{};
     GetClientRect(list, &client);
@@ -107,10 +126,8 @@ void ClickItem(HWND list, int index, WPARAM keys) {
     if (item.top < client.top || item.bottom > client.bottom) {
         SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
     }
-    PostClick(list, ItemCentre(list, index), false, keys);
+    Press(list, ItemCentre(list, index), false, ButtonMove::Down, keys);
 }
-
-} // namespace
 
 std::optional<std::string> WindowAutomation::Runner::NextLine() {
     std::string line;
@@ -137,6 +154,13 @@ void WindowAutomation::Runner::Idle() {
 }
 
 void WindowAutomation::Runner::Step(HWND top) {
+    // The hand comes up wherever the window went, before anything else is done.
+    if (release_) {
+        const std::function<void()> release = std::move(release_);
+        release_ = nullptr;
+        release();
+        return;
+    }
     if (!steps_.empty()) {
         // Input meant for a window that another has covered is not delivered, as a user's.
         if (top != stepWindow_) {
@@ -162,7 +186,7 @@ void WindowAutomation::Runner::Step(HWND top) {
         return;
     }
     Start(*parsed.command, top);
-    if (!steps_.empty() && steps_.front()()) {
+    if (!release_ && !steps_.empty() && steps_.front()()) {
         steps_.pop_front();
     }
 }
@@ -200,12 +224,15 @@ void WindowAutomation::Runner::Start(const AutomationCommand& command, HWND top)
         Select(control, command.indexes);
         return;
     }
-    if (command.kind == Kind::DoubleClick) {
-        PostDoubleClick(control, CentreOf(control));
-        return;
-    }
     const POINT centre = CentreOf(control);
-    PostClick(WindowAt(control, centre), centre, command.kind == Kind::RightClick, 0);
+    const HWND target = WindowAt(control, centre);
+    Press(target, centre, command.kind == Kind::RightClick, ButtonMove::Down, 0);
+    if (command.kind == Kind::DoubleClick) {
+        steps_.push_back([this, target, centre] {
+            Press(target, centre, false, ButtonMove::SecondDown, 0);
+            return true;
+        });
+    }
 }
 
 // As the user does it: a click on the first item, Ctrl-clicks on the others; in a list of
@@ -248,7 +275,7 @@ void WindowAutomation::Runner::Select(HWND list, const std::vector<int>& indexes
         SetFocus(list);
     }
     for (const auto& [index, keys] : clicks) {
-        steps_.push_back([list, index, keys] {
+        steps_.push_back([this, list, index, keys] {
             ClickItem(list, index, keys);
             return true;
         });

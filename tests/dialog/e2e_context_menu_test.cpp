@@ -21,16 +21,28 @@ protected:
     Output Open(const std::string& actions) { return Run("KORVEL\n" + actions + "dump\n"); }
 };
 
+// Korvel's menu; an edit's own (the system's, on Windows) is another.
+bool IsListMenu(const Dump& dump) {
+    return dump.Class() == "#32768" &&
+           dump.MenuCommands() == std::vector<int>{kSelectAll, kSelectNone};
+}
+
 TEST_F(ContextMenu, OpensOnTheListOnly) {
-    const Output output =
-        Run("KORVEL\n" + RightClick(kList) + "dump\nkey Escape\n" + RightClick(kMask) + "dump\n" +
-            RightClick(kDescription) + "dump\nkey Shift+F10\ndump\n" + Select(kList, {0}) +
-            "key Menu\n"
-            "dump\n");
-    const std::vector<std::string> windows = {"#32768", "#32770", "#32770", "#32770", "#32770"};
-    ASSERT_EQ(output.dumps.size(), windows.size());
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        EXPECT_EQ(output.dumps[i].Class(), windows[i]) << i;
+    // By the mouse on the list alone: from the keyboard the point is no place in the list.
+    const struct {
+        const char* what;
+        std::string ask;
+        bool opens;
+    } cases[] = {
+        {"on the list", RightClick(kList), true},
+        {"on the mask", RightClick(kMask), false},
+        {"on the description", RightClick(kDescription), false},
+        {"Shift+F10 in the mask", "key Shift+F10\n", false},
+        {"the menu key in the list", Select(kList, {0}) + "key Menu\n", false},
+    };
+    for (const auto& c : cases) {
+        const Output output = Open(c.ask);
+        EXPECT_EQ(IsListMenu(LastDump(output)), c.opens) << c.what;
     }
 }
 
@@ -58,9 +70,12 @@ TEST_F(ContextMenu, OpensWhereTheMouseWas) {
     const std::vector<int> menu = output.dumps[1].WindowRect();
     ASSERT_EQ(list.size(), 4u);
     ASSERT_EQ(menu.size(), 4u);
-    // The click is at the list's centre; the menu's first item, inside its frame, is there.
-    EXPECT_EQ(menu[0] + 1, (list[0] + list[2]) / 2);
-    EXPECT_EQ(menu[1] + 1, (list[1] + list[3]) / 2);
+    // The click is at the list's centre; the menu's corner is there, or its frame's width
+    // (a cell on the stand-in) before it so that the first item is.
+    const int x = (list[0] + list[2]) / 2;
+    const int y = (list[1] + list[3]) / 2;
+    EXPECT_TRUE(menu[0] == x || menu[0] + 1 == x) << menu[0] << " for " << x;
+    EXPECT_TRUE(menu[1] == y || menu[1] + 1 == y) << menu[1] << " for " << y;
 }
 
 TEST_F(ContextMenu, SelectAllKeepsTheScrollPositionAndEmptiesThePanel) {

@@ -267,11 +267,21 @@ TEST_F(Editing, ChoosingAnotherVariableDoesNotTakeItsShownValue) {
     EXPECT_EQ(ShownValues(output, {"USERI1", "USERR1"}), (std::vector<std::string>{"5", "2.345"}));
 }
 
+#ifdef _WIN32
+constexpr bool kClicksPerItem = true;
+#else
+constexpr bool kClicksPerItem = false;
+#endif
+
 // Ways of leaving the value edit that change the list's selection, and so the panel, before
 // the check of the text typed there runs.
 struct LeaveCase {
     const char* what;
     std::string leave;
+    // How often the way out leaves the value edit with the refused text: a select of several
+    // items is one act on the stand-in, and on real windows a click per item, each leaving
+    // the edit that the refusal before put the focus back in.
+    int leaves = 1;
 };
 void PrintTo(const LeaveCase& c, std::ostream* out) {
     *out << c.what;
@@ -303,7 +313,7 @@ TEST_P(EachWayOut, ARefusalTakesTheUserBackToTheVariable) {
     const Output output =
         Run(TypeForLuprec("99") + "dump\n" + Click(kOk) + "key Escape\n" + ShowValues({"LUPREC"}));
     // Leaving again with the refused text refuses it again: nothing slips through at OK.
-    EXPECT_EQ(output.beeps, (std::vector<int>{48, 48}));
+    EXPECT_EQ(output.beeps, std::vector<int>(GetParam().leaves + 1, 48));
     const Dump dump = LastDump(output);
     EXPECT_EQ(dump.Text(kMessage), "The value is out of range.");
     EXPECT_EQ(dump.Selected(kList), std::vector<int>{0});
@@ -318,7 +328,8 @@ TEST_P(EachWayOut, ARefusalTakesTheUserBackToTheVariable) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, EachWayOut,
     ::testing::Values(LeaveCase{"ClickOnAnotherVariable", Select(kList, {1})},
-                      LeaveCase{"CtrlClickOnAnotherVariable", Select(kList, {0, 2})},
+                      LeaveCase{"CtrlClickOnAnotherVariable", Select(kList, {0, 2}),
+                                kClicksPerItem ? 2 : 1},
                       LeaveCase{"SelectAll", RightClick(kList) + Menu(kSelectAll)},
                       LeaveCase{"SelectNone", RightClick(kList) + Menu(kSelectNone)}),
     [](const auto& info) { return std::string(info.param.what); });

@@ -144,4 +144,14 @@ std::vector<int> Dump::WindowRect() const {
     return Numbers(Member(Member(value_, "window"), "rect"));
 }
 
+std::vector<int> Dump::MenuCommands() const {
+    std::vector<int> ids;
+    for (const json& item : Array(Member(value_, "menu"))) {
+        if (!Bool(Member(item, "separator"))) {
+            ids.push_back(Int(Member(item, "id")));
+        }
+    }
+    return ids;
+}
+
 } // namespace korvel::test

@@ -39,6 +39,8 @@ public:
     // The ids of the controls of one class ("Button", ...), in the window's order.
     std::vector<int> Ids(const std::string& controlClass) const;
     std::vector<int> WindowRect() const;
+    // A pop-up menu's command ids, in its order (separators left out).
+    std::vector<int> MenuCommands() const;
 
 private:
     // The control's object in the dump; null when the dump has none with that id.
