@@ -17,11 +17,18 @@ void Log(const std::string& entry) {
     eventLog.push_back(entry);
 }
 
-void Notified(WPARAM wParam) {
+// A check posted when the edit with text in it loses the focus, as Korvel's value check; it
+// refuses "refused" and puts the focus back in the edit.
+constexpr UINT kCheck = WM_APP;
+
+void Notified(HWND dialog, WPARAM wParam) {
     const int id = LOWORD(wParam);
     switch (HIWORD(wParam)) {
     case EN_KILLFOCUS:
         Log("killfocus " + std::to_string(id));
+        if (GetWindowTextLengthW(GetDlgItem(dialog, id)) > 0) {
+            PostMessageW(dialog, kCheck, 0, 0);
+        }
         break;
     case LBN_SELCHANGE:
         Log("selchange " + std::to_string(id));
@@ -59,7 +66,7 @@ void Command(HWND dialog, WPARAM wParam) {
         Log("ask " + std::to_string(MessageBoxW(dialog, L"Sure?", L"Ask", MB_YESNO)));
         return;
     default:
-        Notified(wParam);
+        Notified(dialog, wParam);
     }
 }
 
@@ -71,7 +78,26 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             SendDlgItemMessageW(dialog, IDC_ITEMS, LB_ADDSTRING, 0,
                                 reinterpret_cast<LPARAM>(item.c_str()));
         }
+        // Presses on Cancel are told to the dialog; a template's controls tell none.
+        SetWindowLongW(GetDlgItem(dialog, IDCANCEL), GWL_EXSTYLE,
+                       GetWindowLongW(GetDlgItem(dialog, IDCANCEL), GWL_EXSTYLE) &
+                           ~WS_EX_NOPARENTNOTIFY);
         return TRUE;
+    case WM_PARENTNOTIFY:
+        if (LOWORD(wParam) == WM_LBUTTONDOWN) {
+            const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            Log("press " + std::to_string(GetDlgCtrlID(ChildWindowFromPoint(dialog, at))));
+        }
+        return TRUE;
+    case kCheck: {
+        Log("checked");
+        wchar_t text[16] = {};
+        GetDlgItemTextW(dialog, IDC_NAME, text, 16);
+        if (std::wstring(text) == L"refused") {
+            SetFocus(GetDlgItem(dialog, IDC_NAME));
+        }
+        return TRUE;
+    }
     case WM_COMMAND:
         Command(dialog, wParam);
         return TRUE;
@@ -131,10 +157,10 @@ TEST(WindowAutomation, TypesSelectsAndClicksAsTheUser) {
     EXPECT_TRUE(Has(dump, "{\"text\":\"Item 9\",\"selected\":true}")) << dump;
     EXPECT_TRUE(Has(dump, "\"caret\":9")) << dump;
     EXPECT_EQ(run.lines[1], "{\"event\":\"beep\",\"type\":48}");
-    // The edit lost the focus before the list's selection changed, as with a real click.
-    // The Ctrl-click notifies too.
-    EXPECT_EQ(eventLog,
-              (std::vector<std::string>{"killfocus 101", "selchange 102", "selchange 102"}));
+    // The edit lost the focus before the list's selection changed, as with a real click, and
+    // what that posted came before the button was up. The Ctrl-click notifies too.
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"killfocus 101", "checked", "selchange 102",
+                                                  "selchange 102"}));
 }
 
 // One line's double-click; two lines of clicks are two clicks.
@@ -169,7 +195,8 @@ TEST(WindowAutomation, F1AsksForHelpOnTheFocusedControl) {
                                     "key Alt+F1\n"
                                     "click 2\n");
     EXPECT_EQ(run.result, IDCANCEL);
-    EXPECT_EQ(eventLog, (std::vector<std::string>{"help 101", "killfocus 101", "help 102"}));
+    EXPECT_EQ(eventLog,
+              (std::vector<std::string>{"help 101", "killfocus 101", "help 102", "press 2"}));
 }
 
 TEST(WindowAutomation, EndOfInputCancelsEveryOpenWindow) {
@@ -195,8 +222,22 @@ TEST(WindowAutomation, ChoosesFromAContextMenu) {
                                   "{\"separator\":true},{\"id\":202,\"text\":\"&Second\","
                                   "\"enabled\":true}]"))
         << run.lines[0];
-    // A right click leaves the focus where it was; the Cancel button takes it.
-    EXPECT_EQ(eventLog, (std::vector<std::string>{"menu 202", "killfocus 101"}));
+    // A right click leaves the focus where it was; the Cancel button takes it, and the dialog
+    // hears of the press first.
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"menu 202", "press 2", "killfocus 101"}));
+    EXPECT_EQ(run.result, IDCANCEL);
+}
+
+// A click on OK with a check pending: the check runs while the button is down and takes the
+// focus back, so the button, no longer pushed, does nothing when it comes up.
+TEST(WindowAutomation, WhatAPressPostedComesBeforeTheButtonIsUp) {
+    const DialogRun run = RunDialog("type refused\n"
+                                    "click 1\n"
+                                    "dump\n");
+    ASSERT_EQ(run.lines.size(), 1u) << ::testing::PrintToString(run.lines);
+    EXPECT_TRUE(Has(run.lines[0], "\"focus\":101,")) << run.lines[0];
+    // Then the end of input cancels the dialog, and the edit loses the focus as it goes.
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"killfocus 101", "checked", "killfocus 101"}));
     EXPECT_EQ(run.result, IDCANCEL);
 }
 

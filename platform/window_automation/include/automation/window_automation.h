@@ -8,7 +8,10 @@
 // Input is posted as the messages a real click or key brings (mouse messages at the control's
 // position, key messages with the thread's key state set for the modifiers), not sent through
 // SendInput: system input goes to the foreground window, and without a window manager (Xvfb)
-// nothing makes the host's windows foreground, active or focused in a reliable order.
+// nothing makes the host's windows foreground, active or focused in a reliable order. What
+// the system's input handling adds is added here: a press sends WM_PARENTNOTIFY up the parent
+// chain, and a button comes up only at the idle time after its press, so that what the press
+// posted is handled first (the system hands posted messages out before input).
 //
 // A dump gives the same JSON as on the stand-in, with these differences of the platform:
 // rectangles are screen pixels; class names are the system's ("#32770" a dialog or message
