@@ -452,21 +452,44 @@ void Desktop::Type(HWND dialog, UINT virtualKey, unsigned modifiers) {
 }
 
 void Desktop::Click(HWND dialog, HWND window) {
+    Press(dialog, window);
+    Release(dialog, window);
+}
+
 #ifdef _WIN32
+namespace {
+void PostButton(HWND dialog, HWND window, UINT message, WPARAM keys) {
     RECT client{};
     GetClientRect(window, &client);
-    const LPARAM at = MAKELPARAM(client.right / 2, client.bottom / 2);
-    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(window, message, keys, MAKELPARAM(client.right / 2, client.bottom / 2));
     Pump(dialog);
-    PostMessageW(window, WM_LBUTTONUP, 0, at);
-    Pump(dialog);
-#else
-    (void)dialog;
-    for (const uitest::Step& step : uitest::ClickOn(window)) {
-        platform::ui::DispatchInput(std::get<platform::ui::InputEvent>(step));
-    }
-    platform::ui::ProcessPostedMessages();
-#endif
 }
+} // namespace
+
+void Desktop::Press(HWND dialog, HWND window) {
+    PostButton(dialog, window, WM_LBUTTONDOWN, MK_LBUTTON);
+}
+
+void Desktop::Release(HWND dialog, HWND window) {
+    PostButton(dialog, window, WM_LBUTTONUP, 0);
+}
+#else
+namespace {
+// One half of the click that the stand-in's display gives at the middle of `window`.
+void DispatchHalf(HWND window, std::size_t half) {
+    const std::vector<uitest::Step> click = uitest::ClickOn(window);
+    platform::ui::DispatchInput(std::get<platform::ui::InputEvent>(click.at(half)));
+    platform::ui::ProcessPostedMessages();
+}
+} // namespace
+
+void Desktop::Press(HWND, HWND window) {
+    DispatchHalf(window, 0);
+}
+
+void Desktop::Release(HWND, HWND window) {
+    DispatchHalf(window, 1);
+}
+#endif
 
 } // namespace conformance

@@ -72,6 +72,9 @@ public:
     static void Type(HWND dialog, UINT virtualKey, unsigned modifiers = kNoModifier);
     // The left button pressed and released in the middle of `window`, through the loop.
     static void Click(HWND dialog, HWND window);
+    // The same click in two halves, for what comes between them.
+    static void Press(HWND dialog, HWND window);
+    static void Release(HWND dialog, HWND window);
 
 private:
     struct Display;

@@ -296,6 +296,30 @@ TEST_F(DialogKeys, AClickMovesTheFocusBeforeItSelects) {
     EXPECT_EQ(Recorded().allCommands, (Commands{{kList, LBN_KILLFOCUS}}));
 }
 
+// What the press sets off (here the edit's losing the focus) comes before the list tells the
+// selection: the list tells it when the click ends, at the release or when the focus goes.
+TEST_F(DialogKeys, AListTellsAClicksSelectionWhenTheClickEnds) {
+    ASSERT_EQ(Focused(), kName);
+    Desktop::Press(dialog, Item(kList));
+    EXPECT_EQ(Focused(), kList);
+    EXPECT_NE(SendMessageW(Item(kList), LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_EQ(Recorded().allCommands, (Commands{{kName, EN_KILLFOCUS}, {kList, LBN_SETFOCUS}}));
+    Recorded().allCommands.clear();
+    Desktop::Release(dialog, Item(kList));
+    EXPECT_EQ(Recorded().allCommands, (Commands{{kList, LBN_SELCHANGE}}));
+
+    SetFocus(Item(kName));
+    Recorded().allCommands.clear();
+    Desktop::Press(dialog, Item(kList));
+    Recorded().allCommands.clear();
+    SetFocus(Item(kName));
+    EXPECT_EQ(Recorded().allCommands,
+              (Commands{{kList, LBN_SELCHANGE}, {kList, LBN_KILLFOCUS}, {kName, EN_SETFOCUS}}));
+    Recorded().allCommands.clear();
+    Desktop::Release(dialog, Item(kList));
+    EXPECT_EQ(Recorded().allCommands, Commands{});
+}
+
 TEST_F(DialogKeys, WhatEachControlWants) {
     const std::vector<std::pair<int, LRESULT>> codes{
         {kNameLabel, DLGC_STATIC},

@@ -18,7 +18,9 @@
 // (LBS_SORT, without regard to case). LBS_EXTENDEDSEL and LBS_MULTIPLESEL allow several
 // selected items; the caret item has the focus rectangle and the anchor starts a Shift
 // range. LBN_SELCHANGE (with LBS_NOTIFY) comes from the user's input only: LB_SETSEL,
-// LB_SETCURSEL and the other messages never send it.
+// LB_SETCURSEL and the other messages never send it. A click selects at the press and tells
+// it when the click ends: at the release (the list has the mouse captured until then), or
+// when the focus goes first.
 //
 // Button: BN_CLICKED when the user clicks it or presses Space on it, or on BM_CLICK (which
 // also gives it the focus). An auto check box changes its check first; an auto radio button

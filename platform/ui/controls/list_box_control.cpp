@@ -117,7 +117,21 @@ LRESULT TypeAhead(HWND list, WindowObject& w, ListBoxState& state, wchar_t ch) {
     return 0;
 }
 
+// The end of a click on an item: the platform tells its selection only now, so that what the
+// press set off (a check posted when another control lost the focus) comes first.
+void EndClick(HWND list, const WindowObject& w, ListBoxState& state) {
+    if (!state.clickUntold) {
+        return;
+    }
+    state.clickUntold = false;
+    if (GetCapture() == list) {
+        ReleaseCapture();
+    }
+    SelectionChanged(list, w);
+}
+
 LRESULT Click(HWND list, WindowObject& w, ListBoxState& state, WPARAM flags, LPARAM lParam) {
+    EndClick(list, w, state); // a press whose release never came
     SetFocus(list);
     if (StateOf<ListBoxState>(list) != &state) {
         return 0;
@@ -131,7 +145,8 @@ LRESULT Click(HWND list, WindowObject& w, ListBoxState& state, WPARAM flags, LPA
     const int index = view.ItemAt(p);
     if (index >= 0 &&
         state.model.UserClick(index, (flags & MK_SHIFT) != 0, (flags & MK_CONTROL) != 0)) {
-        SelectionChanged(list, w);
+        state.clickUntold = true;
+        SetCapture(list);
     }
     return 0;
 }
@@ -331,6 +346,9 @@ bool IsListMessage(UINT message) {
         return Click(list, w, state, wParam, lParam);
     case WM_LBUTTONDBLCLK:
         return DoubleClick(list, w, state, wParam, lParam);
+    case WM_LBUTTONUP:
+        EndClick(list, w, state);
+        return 0;
     case WM_MOUSEWHEEL:
         state.model.ScrollBy(-GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
         return 0;
@@ -340,6 +358,7 @@ bool IsListMessage(UINT message) {
         }
         return 0;
     case WM_KILLFOCUS:
+        EndClick(list, w, state);
         if ((w.style & LBS_NOTIFY) != 0) {
             SendCommandNotification(list, LBN_KILLFOCUS);
         }

@@ -14,6 +14,9 @@ struct ListBoxState : ClassStateOf<ListBoxState> {
     // The characters typed so far without a pause, and when the last came.
     std::wstring typed;
     DWORD typedAt = 0;
+    // A click's selection is told when the click ends: at the button's release, or when the
+    // focus goes first.
+    bool clickUntold = false;
     // Whether the model's mode and page size were set for this style and place.
     bool FollowsWindow(const WindowObject& w) const {
         return followed && w.style == followedStyle &&
