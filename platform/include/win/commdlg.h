@@ -2,8 +2,11 @@
 //
 // The dialog shows the current folder's listing (folders first, then the files that match
 // the chosen filter), a filter choice, the file-name edit (control 1152), OK (1) and Cancel
-// (2). Choosing a folder and OK opens it; ".." goes up. A name with * or ? becomes the
-// filter. A name without an extension gets lpstrDefExt. The flags:
+// (2). Choosing a folder and OK opens it; ".." goes up. A file selected in the listing
+// becomes the name; a folder selected there leaves the name typed alone, and Enter in the
+// listing enters it. A double-click on an entry enters a folder or chooses a file as OK
+// does. A name with * or ? becomes the filter. A name without an extension gets
+// lpstrDefExt. The flags:
 // - OFN_FILEMUSTEXIST: a name that is not an existing file is refused with a message;
 // - OFN_PATHMUSTEXIST: a name whose folder does not exist is refused with a message;
 // - OFN_OVERWRITEPROMPT: saving over an existing file asks first;

@@ -6,6 +6,13 @@
 // A chosen command is posted to the owner as WM_COMMAND with MAKEWPARAM(id, 0) and 0, so
 // it arrives after TrackPopupMenu has returned; with TPM_RETURNCMD it is the result instead
 // and nothing is posted.
+//
+// The menu opens with nothing highlighted. Down and Up go round the items (the first Down
+// to the first, the first Up to the last), past separators but not past disabled items;
+// Home and End go to the first and last. Enter or Space chooses the highlighted item, and
+// a letter the first item with that letter after its `&` ("&&" is an ampersand; an item
+// without `&` has no letter). Choosing a disabled item by key closes the menu without a
+// command; a click on one, or on a separator, leaves the menu up.
 #pragma once
 
 #include "win/styles.h"
