@@ -1,15 +1,17 @@
 // zorn.exe with KORVEL open, driven from this second program as a user's tools would: the
 // dialog found by its caption once it is visible, its list read with list-box messages, text
 // set and buttons pressed with window messages, and the host's command line read back.
+#include "korvel_test/process.h"
+#include "korvel_test/run_zorn.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -20,13 +22,6 @@ constexpr int kList = 1204;
 constexpr int kNewValue = 1206;
 constexpr int kSave = 1196;
 constexpr int kHelp = 0xE146;
-
-std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH];
-    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, n);
-    return folder.substr(0, folder.rfind(L'\\'));
-}
 
 // Waits until `done` holds, for at most ten seconds.
 bool WaitFor(const std::function<bool()>& done) {
@@ -78,73 +73,27 @@ HWND VisibleWindow(DWORD process, const wchar_t* className, const wchar_t* capti
 // zorn.exe with its standard input and output on pipes; what it prints is collected.
 class Host {
 public:
-    explicit Host(const std::wstring& arguments) {
-        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        HANDLE childIn = nullptr;
-        HANDLE childOut = nullptr;
-        CreatePipe(&childIn, &input_, &inherit, 0);
-        CreatePipe(&output_, &childOut, &inherit, 0);
-        SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
-        SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
-        STARTUPINFOW start{};
-        start.cb = sizeof start;
-        start.dwFlags = STARTF_USESTDHANDLES;
-        start.hStdInput = childIn;
-        start.hStdOutput = childOut;
-        start.hStdError = childOut;
-        std::wstring line = L"\"" + ProgramFolder() + L"\\..\\bin\\zorn.exe\" " + arguments;
-        started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                  &start, &process_) != 0;
-        CloseHandle(childIn);
-        CloseHandle(childOut);
-        reader_ = std::thread([this] { Read(); });
-    }
-    ~Host() {
-        CloseHandle(input_);
-        if (started_ && WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) {
-            TerminateProcess(process_.hProcess, 1);
-        }
-        reader_.join();
-        CloseHandle(output_);
-        if (started_) {
-            CloseHandle(process_.hProcess);
-            CloseHandle(process_.hThread);
-        }
-    }
+    explicit Host(std::vector<std::string> arguments) : process_(Run(std::move(arguments))) {}
+    // The host is asked to quit by the test; it is given the time to do so.
+    ~Host() { process_.Finish(); }
 
-    bool started() const { return started_; }
-    DWORD id() const { return process_.dwProcessId; }
+    bool started() const { return process_.started(); }
+    DWORD id() const { return process_.id(); }
 
-    void Type(const std::string& line) {
-        const std::string bytes = line + "\r\n";
-        DWORD written = 0;
-        WriteFile(input_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    }
-    std::string Output() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return output_text_;
-    }
-    bool WaitForOutput(const std::string& text) {
-        return WaitFor([&] { return Output().find(text) != std::string::npos; });
-    }
+    void Type(const std::string& line) { process_.Write(line + "\r\n"); }
+    std::string Output() const { return process_.out(); }
+    bool WaitForOutput(const std::string& text) { return process_.WaitForOutput(text); }
 
 private:
-    void Read() {
-        char buffer[4096];
-        DWORD n = 0;
-        while (ReadFile(output_, buffer, sizeof buffer, &n, nullptr) && n > 0) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            output_text_.append(buffer, n);
-        }
+    static korvel::test::ProcessRun Run(std::vector<std::string> arguments) {
+        korvel::test::ProcessRun run;
+        run.program = korvel::test::ZornProgram();
+        run.args = std::move(arguments);
+        run.guardSeconds = 60;
+        return run;
     }
 
-    HANDLE input_ = nullptr;
-    HANDLE output_ = nullptr;
-    PROCESS_INFORMATION process_{};
-    bool started_ = false;
-    std::thread reader_;
-    std::mutex mutex_;
-    std::string output_text_;
+    korvel::test::RunningProcess process_;
 };
 
 std::vector<std::wstring> ListItems(HWND list) {
@@ -210,7 +159,10 @@ protected:
                      reinterpret_cast<LPARAM>(list));
     }
 
-    std::wstring Arguments() const { return L"--profile \"" + profile + L"\""; }
+    std::vector<std::string> Arguments() const {
+        const std::u8string path = std::filesystem::path(profile).u8string();
+        return {"--profile", std::string(path.begin(), path.end())};
+    }
 
     std::wstring profile;
 };

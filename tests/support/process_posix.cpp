@@ -181,6 +181,10 @@ bool RunningProcess::started() const {
     return channels_->pid > 0;
 }
 
+unsigned long RunningProcess::id() const {
+    return channels_->pid > 0 ? static_cast<unsigned long>(channels_->pid) : 0;
+}
+
 void RunningProcess::Write(const std::string& text) {
     Channels& c = *channels_;
     if (c.in < 0) {

@@ -259,6 +259,10 @@ bool RunningProcess::started() const {
     return channels_->process != nullptr;
 }
 
+unsigned long RunningProcess::id() const {
+    return channels_->process != nullptr ? GetProcessId(channels_->process) : 0;
+}
+
 void RunningProcess::Write(const std::string& text) {
     Channels& c = *channels_;
     std::unique_lock lock(c.mutex);

@@ -47,6 +47,8 @@ public:
     RunningProcess& operator=(const RunningProcess&) = delete;
 
     bool started() const;
+    // The system's number of the program while it runs (to find its windows, for one).
+    unsigned long id() const;
     // Writes `text` to standard input, and waits until it is taken.
     void Write(const std::string& text);
     // Waits until standard output shows `text` after what the last successful wait found.
