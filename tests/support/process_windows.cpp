@@ -120,6 +120,9 @@ struct RunningProcess::Channels {
     }
     void WriteInput();
     void ReadOutput(HANDLE pipe, std::string ProcessResult::*target);
+    // Once the program has ended: the input not yet taken is dropped, the threads are waited
+    // for, and the program's handle is closed.
+    void EndThreads();
 
     HANDLE process = nullptr;
     HANDLE in = nullptr;
@@ -159,6 +162,19 @@ void RunningProcess::Channels::WriteInput() {
     CloseHandleOnce(in);
     inputClosed = true;
     changed.notify_all();
+}
+
+void RunningProcess::Channels::EndThreads() {
+    {
+        const std::lock_guard lock(mutex);
+        closeInputWhenWritten = true;
+        pending.clear();
+        changed.notify_all();
+    }
+    writer.join();
+    outReader.join();
+    errReader.join();
+    CloseHandleOnce(process);
 }
 
 void RunningProcess::Channels::ReadOutput(HANDLE pipe, std::string ProcessResult::*target) {
@@ -243,16 +259,7 @@ RunningProcess::~RunningProcess() {
     // that holds the outputs open is killed with it only if the guard runs out first).
     TerminateProcess(c.process, 1);
     WaitForSingleObject(c.process, INFINITE);
-    {
-        const std::lock_guard lock(c.mutex);
-        c.closeInputWhenWritten = true;
-        c.pending.clear();
-        c.changed.notify_all();
-    }
-    c.writer.join();
-    c.outReader.join();
-    c.errReader.join();
-    CloseHandleOnce(c.process);
+    c.EndThreads();
 }
 
 bool RunningProcess::started() const {
@@ -314,15 +321,7 @@ ProcessResult RunningProcess::Finish() {
         GetExitCodeProcess(c.process, &code);
         c.result.exitCode = static_cast<int>(code);
     }
-    {
-        const std::lock_guard lock(c.mutex);
-        c.pending.clear();
-        c.changed.notify_all();
-    }
-    c.writer.join();
-    c.outReader.join();
-    c.errReader.join();
-    CloseHandleOnce(c.process);
+    c.EndThreads();
     return c.result;
 }
 
