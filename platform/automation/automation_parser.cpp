@@ -195,6 +195,17 @@ std::optional<InputEvent> ParseKeyName(std::string_view name) {
     return event;
 }
 
+std::optional<std::string> ReadAutomationLine(std::istream& input) {
+    std::string line;
+    if (!std::getline(input, line)) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
 ParsedLine ParseAutomationLine(std::string_view line) {
     std::string_view rest = line;
     const std::string_view verb = NextWord(rest);

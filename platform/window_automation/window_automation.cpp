@@ -130,14 +130,7 @@ void WindowAutomation::Runner::ClickItem(HWND list, int index, WPARAM keys) {
 }
 
 std::optional<std::string> WindowAutomation::Runner::NextLine() {
-    std::string line;
-    if (!std::getline(input_, line)) {
-        return std::nullopt;
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return line;
+    return ReadAutomationLine(input_);
 }
 
 void WindowAutomation::Runner::Idle() {

@@ -24,14 +24,7 @@ void HeadlessDisplay::WriteLine(const std::string& utf8) {
 }
 
 std::optional<std::string> HeadlessDisplay::NextRawLine() {
-    std::string line;
-    if (!std::getline(input_, line)) {
-        return std::nullopt;
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return line;
+    return ReadAutomationLine(input_);
 }
 
 std::optional<std::wstring> HeadlessDisplay::ReadLine() {

@@ -8,10 +8,15 @@
 
 #include "automation/automation_command.h"
 
+#include <istream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform::ui {
 
+// The next line of the input without its line end (a CR before the LF too); none at the end.
+std::optional<std::string> ReadAutomationLine(std::istream& input);
 ParsedLine ParseAutomationLine(std::string_view line);
 std::optional<InputEvent> ParseKeyName(std::string_view name);
 
